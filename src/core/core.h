@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/names.h"
+#include "engine/base/strings.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+
+namespace Zorvane {
+
+class AchManager;
+class Analytics;
+class ApplovinManager;
+class AudioManager;
+class AuthManager;
+class EnergyManager;
+class GameData;
+class GameSettings;
+class InAppStore;
+class IVibrator;
+class LeaderboardsManager;
+class LobbyAutoActions;
+class Localization;
+class LocalSettings;
+class MinerManager;
+class PeriodicAds;
+class PlayerData;
+class PoolController;
+class PUNConnection;
+class QuestsManager;
+class ScenesLoader;
+class TimeManager;
+class UICore;
+class WeaponsData;
+
+using OnSceneLoaded = std::function<void()>;
+
+// The hub. It starts the game, survives every scene load and holds the services through which the game's parts reach
+// each other. Each is null until the start-up has made it.
+class Core : public Component {
+public:
+    static inline Core* Instance = nullptr;
+    static inline PlayerData* Player = nullptr;
+
+    static inline Zorvane::GameData* GameData = nullptr;
+    static inline Zorvane::WeaponsData* WeaponsData = nullptr;
+    static inline Zorvane::GameSettings* GameSettings = nullptr;
+    static inline Zorvane::LocalSettings* LocalSettings = nullptr;
+    static inline Zorvane::Localization* Localization = nullptr;
+
+    static inline ScenesLoader* Loader = nullptr;
+    static inline ApplovinManager* Ads = nullptr;
+    static inline UICore* UI = nullptr;
+    static inline AuthManager* Auth = nullptr;
+    static inline PUNConnection* Connection = nullptr;
+    static inline InAppStore* Store = nullptr;
+    static inline AudioManager* Audio = nullptr;
+    static inline LeaderboardsManager* Leaderboards = nullptr;
+    static inline QuestsManager* Quests = nullptr;
+    static inline TimeManager* Time = nullptr;
+    static inline Zorvane::LobbyAutoActions* LobbyAutoActions = nullptr;
+    static inline AchManager* Achivements = nullptr;
+    static inline IVibrator* Vibrator = nullptr;
+    static inline Zorvane::PeriodicAds* PeriodicAds = nullptr;
+    static inline Zorvane::Analytics* Analytics = nullptr;
+    static inline Zorvane::EnergyManager* EnergyManager = nullptr;
+    static inline Zorvane::MinerManager* MinerManager = nullptr;
+
+    static inline bool FirstLaunch = false;
+    static inline bool IsLastRequestedGameOnline = false;
+
+    // Delayed actions outlive scenes and cannot be cancelled, so they capture Refs or are Guarded.
+    static void WaitBefore(float seconds, std::function<void()> action);
+    // Runs inside the call when `frames` is not positive.
+    static void WaitFrameBefore(int frames, std::function<void()> action);
+    // Once a frame from the next one on, until it returns false.
+    static void Iterate(std::function<bool()> step);
+    static void StartCoroutineGlobal(Routine routine);
+
+    // Pools go by their template's name. A second pool for one name is not made.
+    static void CreatePool(Template prefab, int number);
+    // An active top-level copy that survives scene loads; null, with an error, when there is no such pool.
+    static Node* GetFromPool(std::string_view name);
+    template <class T>
+    static T* GetFromPool(std::string_view name) {
+        Node* copy = GetFromPool(name);
+        return copy ? copy->Get<T>() : nullptr;
+    }
+    static void ReturnToPool(Node* copy);
+};
+
+}  // namespace Zorvane

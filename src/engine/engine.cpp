@@ -1,0 +1,90 @@
+#include "engine/engine.h"
+
+#include <cmath>
+
+#include "engine/base/random.h"
+#include "engine/base/shutdown.h"
+#include "engine/input/input.h"
+#include "engine/scene/markup.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/system/build_info.h"
+#include "engine/system/clock.h"
+#include "engine/system/device_settings.h"
+#include "engine/system/resources.h"
+
+namespace Zorvane {
+namespace {
+
+constexpr float kSettingsSavePeriod = 1;
+
+void TellRunningComponents(void (Component::*hook)(bool), bool value) {
+    for (Component* component : Scene::FindAll<Component>()) {
+        if (component->IsRunning()) (component->*hook)(value);
+    }
+}
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) {
+    Device = std::move(config.device);
+    Clock::now = {.utcTicks = config.utcTicks, .utcOffsetSeconds = config.utcOffsetSeconds};
+    Random = RandomStream(config.seed);
+
+    std::filesystem::create_directories(Device.dataDir);
+    DeviceSettings::Open(Device.dataDir / "settings.json");
+
+    config.extraContent.push_back(BuildInfo::SourceDir() / "content");
+    config.extraContent.push_back(BuildInfo::BuildDir() / "art");
+    Resources::SetRoots(std::move(config.extraContent));
+    Markup::LoadKits();
+}
+
+Engine::~Engine() {
+    Scene::DestroyEverything();
+    AtShutdown::RunAll();
+    DeviceSettings::Save();
+}
+
+void Engine::RunFrame(float dt) {
+    Clock::now.time += dt;
+    Clock::now.frameTime = dt;
+    Clock::now.utcTicks += std::llround(static_cast<double>(dt) * Clock::kTicksPerSecond);
+    ++Clock::now.frame;
+
+    Input::BeginFrame();
+    onOutsideAnswers.Raise();
+
+    RunDueSteps(dt);
+
+    Scheduler::ResumeDueRoutines();
+
+    Scheduler::StartNewComponents();
+    Scheduler::Run(Phase::Frame, dt);
+
+    Scheduler::StartNewComponents();
+    Scheduler::Run(Phase::Animate, dt);
+    Scheduler::Run(Phase::LateFrame, dt);
+
+    Scene::EndFrame();
+
+    if ((timeSinceSettingsSave += dt) >= kSettingsSavePeriod) {
+        timeSinceSettingsSave = 0;
+        DeviceSettings::Save();
+    }
+}
+
+void Engine::RunDueSteps(float dt) {
+    for (unsimulatedTime += dt; unsimulatedTime >= Clock::kStep; unsimulatedTime -= Clock::kStep) {
+        Scheduler::Run(Phase::Step, Clock::kStep);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    TellRunningComponents(&Component::OnPause, paused);
+    DeviceSettings::Save();
+}
+
+void Engine::SetFocused(bool focused) { TellRunningComponents(&Component::OnFocus, focused); }
+
+}  // namespace Zorvane

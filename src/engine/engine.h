@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/system/device.h"
+
+namespace Zorvane {
+
+// Everything that a run depends on besides its input.
+struct EngineConfig {
+    DeviceState device;
+    // Searched before the game's own content.
+    std::vector<std::filesystem::path> extraContent;
+    uint64_t seed = 0;
+    int64_t utcTicks = 0;
+    int utcOffsetSeconds = 0;
+};
+
+// Starts the engine's parts, runs their frames, and leaves nothing behind. There is one at a time.
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Advances game time and the wall clock by `dt` seconds.
+    void RunFrame(float dt);
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+
+    // Raised in every frame between input and physics: the moment for answers from outside.
+    Event<> onOutsideAnswers;
+
+private:
+    void RunDueSteps(float dt);
+
+    double unsimulatedTime = 0;
+    float timeSinceSettingsSave = 0;
+};
+
+}  // namespace Zorvane

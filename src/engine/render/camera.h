@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace Zorvane {
+
+// Looks along its node's forward axis. All that it answers is mathematics, the same whether or not anything is drawn.
+class Camera : public Component {
+public:
+    enum class Clear { Sky, SolidColor, DepthOnly };
+
+    // The running camera with the highest `depth` among those tagged "MainCamera"; null when there is none.
+    static Camera* Main();
+
+    // x and y in pixels from the bottom left corner; z is the distance ahead.
+    Vec3 WorldToScreen(Vec3 point) const;
+    // x and y from 0 to 1 across the screen.
+    Vec3 WorldToViewport(Vec3 point) const;
+    bool Sees(Vec3 center, float radius) const;
+
+    void Describe(Fields& fields) override;
+
+    bool orthographic = true;
+    float orthographicSize = 7;  // half the height of the view
+    float fieldOfView = 40;      // from bottom to top
+    int depth = 0;               // cameras draw in rising order
+    Clear clear = Clear::Sky;
+    Color background;
+    LayerMask cullingMask = LayerMask::All();
+
+    Event<> onBeforeDraw;
+    Event<> onAfterDraw;
+};
+
+}  // namespace Zorvane

@@ -1,0 +1,20 @@
+#include "engine/system/device.h"
+
+#include <random>
+
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+
+namespace Zorvane {
+
+std::string DeviceState::UniqueId() const {
+    const auto path = dataDir / "device-id";
+    if (const auto stored = ReadFile(path); stored && !stored->empty()) return *stored;
+
+    std::random_device entropy;
+    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    if (const auto error = WriteFileAtomically(path, id)) Log::Error("Cannot keep the device id: {}", error.message());
+    return id;
+}
+
+}  // namespace Zorvane

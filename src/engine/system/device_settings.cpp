@@ -1,0 +1,62 @@
+#include "engine/system/device_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+
+namespace Zorvane::DeviceSettings {
+namespace {
+
+using nlohmann::json;
+
+std::filesystem::path path;
+json values = json::object();
+bool changed = false;
+bool lastSaveFailed = false;
+
+template <class Value>
+Value Get(std::string_view key, bool (json::*hasType)() const noexcept, Value fallback) {
+    const auto found = values.find(key);
+    return found != values.end() && ((*found).*hasType)() ? found->get<Value>() : fallback;
+}
+
+void Set(std::string_view key, json value) {
+    json& stored = values[std::string(key)];
+    changed |= stored != value;
+    stored = std::move(value);
+}
+
+}  // namespace
+
+bool Has(std::string_view key) { return values.contains(key); }
+int GetInt(std::string_view key, int fallback) { return Get(key, &json::is_number_integer, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, &json::is_number_float, fallback); }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, &json::is_string, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+void Remove(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+
+void Open(std::filesystem::path file) {
+    path = std::move(file);
+    changed = lastSaveFailed = false;
+    values = json::parse(ReadFile(path).value_or("{}"), nullptr, false);
+    if (!values.is_object()) {
+        Log::Warning("The device settings are damaged; starting with none");
+        values = json::object();
+    }
+}
+
+void Save() {
+    if (!changed) return;
+    const auto error = WriteFileAtomically(path, values.dump(1, ' ', false, json::error_handler_t::replace));
+    if (error && !lastSaveFailed) Log::Error("Cannot save the device settings: {}", error.message());
+    changed = lastSaveFailed = static_cast<bool>(error);
+}
+
+}  // namespace Zorvane::DeviceSettings

@@ -1,0 +1,41 @@
+#include "engine/system/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+namespace Zorvane {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+std::error_code WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
+    std::string content;
+    char buffer[16384];
+    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) content.append(buffer, count);
+    if (std::ferror(file.get())) return std::nullopt;
+    return content;
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    std::error_code error = WriteThrough(temporary, bytes);
+    if (!error) std::filesystem::rename(temporary, path, error);
+    if (error) std::remove(temporary.c_str());
+    return error;
+}
+
+}  // namespace Zorvane
