@@ -12,6 +12,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/resources.h"
+#include "engine/system/window.h"
 
 namespace Zorvane {
 namespace {
@@ -78,6 +79,16 @@ void Engine::RunDueSteps(float dt) {
     for (unsimulatedTime += dt; unsimulatedTime >= Clock::kStep; unsimulatedTime -= Clock::kStep) {
         Scheduler::Run(Phase::Step, Clock::kStep);
     }
+}
+
+Window& Engine::OpenWindow(std::string_view title) {
+    window = std::make_unique<Window>(Window::Kind::OnScreen, title);
+    return *window;
+}
+
+Screenshot Engine::TakeScreenshot() {
+    if (!window) window = std::make_unique<Window>(Window::Kind::OffScreen, "");
+    return Graphics::Capture();
 }
 
 void Engine::SetPaused(bool paused) {

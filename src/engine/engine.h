@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/render/graphics.h"
 #include "engine/system/device.h"
 
 namespace Zorvane {
+
+class Window;
 
 // Everything that a run depends on besides its input.
 struct EngineConfig {
@@ -32,12 +36,18 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 
+    // At most once, and before any screenshot. Throws std::runtime_error when there is no display.
+    Window& OpenWindow(std::string_view title);
+    // Draws the frame, off screen unless there is a window.
+    Screenshot TakeScreenshot();
+
     // Raised in every frame between input and physics: the moment for answers from outside.
     Event<> onOutsideAnswers;
 
 private:
     void RunDueSteps(float dt);
 
+    std::unique_ptr<Window> window;
     double unsimulatedTime = 0;
     float timeSinceSettingsSave = 0;
 };

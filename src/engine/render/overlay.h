@@ -19,32 +19,34 @@ public:
     };
     enum class Blend { Normal, Additive };
 
-    // The corners go round the quad; a triangle repeats its last one. Quads share a draw call for as long as the clip
-    // rectangle stays the same and they use no more than a few textures between them.
+    Overlay();
+
+    // The corners go round the quad; a triangle repeats its last one.
     void AddQuad(const Texture& texture, const std::array<Corner, 4>& corners, Blend blend = Blend::Normal);
     // Applies to the quads added from now on.
-    void SetClip(Rect pixels);
+    void SetClip(Rect pixels) { clip = pixels; }
+
+    void Draw() const;
 
 private:
-    friend class OverlayPass;
-
-    static constexpr size_t kTexturesPerBatch = 4;
-
     struct Vertex {
         Vec2 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;
-        float textureSlot;
     };
     struct Batch {
-        std::vector<const Texture*> textures;
+        const Texture* texture;
         Rect clip;
-        size_t quadCount = 0;
+        std::vector<Vertex> vertices;
     };
 
-    std::vector<Vertex> vertices;
+    Batch& BatchFor(const Texture& texture, Rect bounds);
+
     std::vector<Batch> batches;
-    Rect clip{{0, 0}, {1e5f, 1e5f}};
+    Rect clip;
+    // For each small square of the screen, the last batch that draws on it.
+    glm::ivec2 gridSize;
+    std::vector<uint16_t> lastBatchInCell;
 };
 
 }  // namespace Zorvane

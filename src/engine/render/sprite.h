@@ -35,7 +35,7 @@ public:
     Vec2 Size() const;
     // The left, bottom, right and top edges that keep their size when the sprite is stretched.
     Vec4 Border() const;
-    // Only while drawing.
+    // Only while drawing. An empty sprite is plain white.
     SpriteRegion Region() const;
 
     struct Entry;
