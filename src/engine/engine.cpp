@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/shutdown.h"
+#include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/scene.h"
@@ -54,6 +55,7 @@ void Engine::RunFrame(float dt) {
     ++Clock::now.frame;
 
     Input::BeginFrame();
+    Canvases::DispatchInput();
     onOutsideAnswers.Raise();
 
     RunDueSteps(dt);
@@ -68,6 +70,7 @@ void Engine::RunFrame(float dt) {
     Scheduler::Run(Phase::LateFrame, dt);
 
     Scene::EndFrame();
+    Canvases::UpdateLayout();
 
     if ((timeSinceSettingsSave += dt) >= kSettingsSavePeriod) {
         timeSinceSettingsSave = 0;

@@ -1,17 +1,30 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/event.h"
-#include "engine/scene/component.h"
+#include "engine/canvas/control.h"
 
 namespace Zorvane {
 
-// Presses down under a finger and clicks when the finger lifts inside it. It greys out when it is not interactable.
-class Button : public Component {
+// Clicks when a finger lifts inside it.
+class Button : public Control {
+public:
+    Event<> onClick;
+
+private:
+    void OnTap() override { onClick.Raise(); }
+};
+
+// Holds one of Input's named buttons for as long as a finger is on it.
+class HoldButton : public Button {
 public:
     void Describe(Fields& fields) override;
 
-    bool interactable = true;
-    Event<> onClick;
+    std::string buttonName;
+
+private:
+    void OnPressChanged() override;
 };
 
 }  // namespace Zorvane

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animated.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace Zorvane {
 
 class Overlay;
+class Text;
 
 // At the top, a screen 720 units high and as wide as the display makes it. Nested, it can hide its branch by being
 // disabled, or lift it over the rest and out of any mask by overriding the sorting.
@@ -16,20 +18,37 @@ class Canvas : public Component {
 public:
     static constexpr Vec2 kReferenceSize{1280, 720};
 
+    // In the order in which they were enabled.
+    static const std::vector<Canvas*>& Running() { return running; }
+    // Whether a disabled canvas on or above the node hides it.
+    static bool Hides(const Node& node);
+    bool IsTop() const;
+
     void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnEnable() override { running.push_back(this); }
+    void OnDisable() override { std::erase(running, this); }
 
     bool overrideSorting = false;
     int sortingOrder = 0;
+
+private:
+    static inline std::vector<Canvas*> running;
 };
 
-class CanvasGroup : public Component {
+// Fades or locks its node and all below it.
+class CanvasGroup : public Component, public Animated {
 public:
     void Describe(Fields& fields) override;
+    float* AnimatedProperty(std::string_view name) override { return name == "alpha" ? &alpha : nullptr; }
 
     float alpha = 1;
     bool interactable = true;
-    bool blocksTaps = true;
+    bool blocksTaps = true;  // when false, touches pass through
 };
+
+// What is below it is seen and touched only inside the upright box around its rectangle.
+class Mask : public Component {};
 
 // All the running canvases together.
 namespace Canvases {
@@ -45,7 +64,8 @@ struct Control {
 };
 // The buttons, toggles, sliders and input fields that a touch at their centre would reach now.
 std::vector<Control> ReachableControls();
-// The labels that can be seen, without their tags.
+std::vector<Text*> VisibleLabels();
+// What those labels say, without their tags.
 std::vector<std::string> VisibleTexts();
 
 }  // namespace Canvases

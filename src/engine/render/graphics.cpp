@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/render/overlay.h"
 #include "engine/system/device.h"
 
@@ -25,6 +26,7 @@ DrawStats DrawFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
 
     Overlay overlay;
+    Canvases::Draw(overlay);
     BindScreen();
     overlay.Draw();
     return stats;

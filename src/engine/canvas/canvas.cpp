@@ -1,0 +1,75 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/canvas/glyph_atlas.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/shown_nodes.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/fields.h"
+
+namespace Zorvane {
+
+static const ComponentType<Canvas> canvasType;
+static const ComponentType<CanvasGroup> groupType;
+static const ComponentType<Mask> maskType;
+
+bool Canvas::Hides(const Node& node) {
+    const auto* canvas = node.Get<Canvas>();
+    return (canvas && !canvas->IsEnabled()) || (node.Parent() && Hides(*node.Parent()));
+}
+
+bool Canvas::IsTop() const { return !node->Parent() || !node->Parent()->GetInParents<Canvas>(); }
+
+void Canvas::Describe(Fields& fields) {
+    fields.Optional("overrideSorting", overrideSorting);
+    fields.Optional("sortingOrder", sortingOrder);
+}
+
+void Canvas::OnCreate() {
+    auto* rect = node->Get<RectTransform>();
+    if (rect && !IsTop()) return;
+    if (!rect) rect = node->AddComponent<RectTransform>();
+    rect->anchorMin = Vec2(0);
+    rect->anchorMax = Vec2(1);
+    rect->ClearOffsets();
+}
+
+void CanvasGroup::Describe(Fields& fields) {
+    fields.Optional("alpha", alpha);
+    fields.Optional("interactable", interactable);
+    fields.Optional("blocksTaps", blocksTaps);
+}
+
+void Canvases::UpdateLayout() { Layout::UpdateAll(); }
+
+void Canvases::Draw(Overlay& overlay) {
+    GlyphAtlas::Trim();
+    for (const ShownNode& shown : ShownNodes()) {
+        if (shown.tint.a <= 0) continue;
+        for (const auto& component : shown.node->Components()) {
+            auto* drawable = dynamic_cast<CanvasDrawable*>(component.get());
+            if (!drawable || !component->IsRunning()) continue;
+            overlay.SetClip(shown.clip);
+            drawable->Draw({overlay, shown.placement, shown.tint, shown.greyed});
+        }
+    }
+    overlay.SetClip(Placement::OfScreen().Bounds());
+}
+
+std::vector<Text*> Canvases::VisibleLabels() {
+    std::vector<Text*> labels;
+    for (const ShownNode& shown : ShownNodes()) {
+        auto* label = shown.node->Get<Text>();
+        if (!label || !label->IsRunning() || label->GetText().empty()) continue;
+        if (shown.tint.a * label->color.a > 0 && Overlap(shown.placement.Bounds(), shown.clip)) labels.push_back(label);
+    }
+    return labels;
+}
+
+std::vector<std::string> Canvases::VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const Text* label : VisibleLabels()) texts.push_back(label->PlainText());
+    return texts;
+}
+
+}  // namespace Zorvane
