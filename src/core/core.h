@@ -76,6 +76,11 @@ public:
 
     // Delayed actions outlive scenes and cannot be cancelled, so they capture Refs or are Guarded.
     static void WaitBefore(float seconds, std::function<void()> action);
+    template <std::invocable MakeRoutine>
+    requires std::same_as<std::invoke_result_t<MakeRoutine>, Routine>
+    static void WaitBefore(float seconds, MakeRoutine makeRoutine) {
+        waitBeforeRoutine(seconds, std::move(makeRoutine));
+    }
     // Runs inside the call when `frames` is not positive.
     static void WaitFrameBefore(int frames, std::function<void()> action);
     // Once a frame from the next one on, until it returns false.
@@ -92,6 +97,16 @@ public:
         return copy ? copy->Get<T>() : nullptr;
     }
     static void ReturnToPool(Node* copy);
+    // Logs and returns how many copies are out, and of which pools.
+    static std::string getPoolsNumbers();
+
+    static std::unique_ptr<IVibrator> CreateVibrator();
+
+private:
+    static void waitBeforeRoutine(float seconds, std::function<Routine()> makeRoutine);
+    static PoolController* findPool(std::string_view name);
+
+    std::map<std::string, Ref<PoolController>, std::less<>> pools;
 };
 
 }  // namespace Zorvane

@@ -24,6 +24,8 @@ std::string Format(std::string_view pattern, const Values&... values) {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 std::string ToLowerAscii(std::string_view text);
+// As the log and the analytics events spell it.
+inline std::string_view BoolName(bool value) { return value ? "True" : "False"; }
 std::string_view Trim(std::string_view text);
 // Keeps empty pieces.
 std::vector<std::string_view> Split(std::string_view text, char separator);

@@ -9,6 +9,8 @@ class Clock {
 public:
     static constexpr float kStep = 0.02f;
     static constexpr int64_t kTicksPerSecond = 10'000'000;
+    static constexpr int64_t kTicksPerHour = 3600 * kTicksPerSecond;
+    static constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
     static constexpr int64_t kUnixEpochTicks = 62'135'596'800 * kTicksPerSecond;
 
     // Seconds of game time since launch. It stands still while the application is paused.

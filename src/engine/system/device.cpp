@@ -7,6 +7,11 @@
 
 namespace Zorvane {
 
+std::string DeviceState::CountryCode() const {
+    const size_t separator = locale.rfind('_');
+    return separator == std::string::npos ? "" : locale.substr(separator + 1);
+}
+
 std::string DeviceState::UniqueId() const {
     const auto path = dataDir / "device-id";
     if (const auto stored = ReadFile(path); stored && !stored->empty()) return *stored;

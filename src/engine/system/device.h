@@ -28,6 +28,8 @@ struct DeviceState {
     std::string addressToOpen;  // the host hands it to the browser and clears it
 
     Rect SafeArea() const { return {{safeInsets.x, safeInsets.y}, screenSize - Vec2(safeInsets.z, safeInsets.w)}; }
+    // The locale's region, like "BR"; empty when it names none.
+    std::string CountryCode() const;
     // Made once and kept in the data folder.
     std::string UniqueId() const;
 };
