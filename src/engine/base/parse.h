@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ void Parse(std::string_view text, std::vector<Item>& list) {
     for (std::string_view item : text.find(',') == std::string_view::npos ? Words(text) : Split(text, ',')) {
         if (!Trim(item).empty()) Parse(Trim(item), list.emplace_back());
     }
+}
+
+template <class Value>
+void Parse(std::string_view text, std::optional<Value>& value) {
+    value.reset();
+    if (!text.empty()) Parse(text, value.emplace());
 }
 
 template <class Value>

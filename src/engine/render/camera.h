@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/render/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -14,14 +17,19 @@ public:
 
     // The running camera with the highest `depth` among those tagged "MainCamera"; null when there is none.
     static Camera* Main();
+    // Those that are running, in the order in which they began.
+    static std::span<Camera* const> All();
 
     // x and y in pixels from the bottom left corner; z is the distance ahead.
     Vec3 WorldToScreen(Vec3 point) const;
     // x and y from 0 to 1 across the screen.
     Vec3 WorldToViewport(Vec3 point) const;
     bool Sees(Vec3 center, float radius) const;
+    View ViewOn(Vec2 pixels) const;
 
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool orthographic = true;
     float orthographicSize = 7;  // half the height of the view

@@ -14,6 +14,13 @@ void Component::SetEnabled(bool value) {
     Refresh();
 }
 
+void Component::SetAsleep(bool value) {
+    if (asleep == value) return;
+    if (running) Scheduler::Leave(*this);
+    asleep = value;
+    if (running) Scheduler::Join(*this);
+}
+
 void Component::StartRoutine(Routine routine) { Scheduler::Start(*this, std::move(routine)); }
 
 // Any hook may switch the node again, so the state is read afresh after each.

@@ -59,6 +59,10 @@ public:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
 
+protected:
+    // While asleep, a running component is spared its per-frame hooks.
+    void SetAsleep(bool value);
+
 private:
     friend class Node;
     friend class Scene;
@@ -71,6 +75,7 @@ private:
     bool created = false;
     bool running = false;
     bool started = false;
+    bool asleep = false;
     uint8_t phases = 0;
     std::array<int, kPhaseCount> placeInPhase{};
 };

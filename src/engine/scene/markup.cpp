@@ -335,4 +335,11 @@ const Blueprint& Load(std::string_view path) {
 
 const std::vector<Element>& KitElements(std::string_view tag) { return library.kitElements[std::string(tag)]; }
 
+const Element& KitElement(std::string_view tag, std::string_view name) {
+    for (const Element& element : KitElements(tag)) {
+        if (const std::string* its = element.Find("name"); its && *its == name) return element;
+    }
+    throw ContentError(fmt::format("no kit has a <{}> called \"{}\"", tag, name));
+}
+
 }  // namespace Zorvane::Markup

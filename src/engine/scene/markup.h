@@ -16,6 +16,8 @@ const Blueprint& Load(std::string_view path);
 
 // The kits' elements with that tag, for the parts of the engine that have assets of their own, such as <Clip>.
 const std::vector<Element>& KitElements(std::string_view tag);
+// The one among them whose "name" is that.
+const Element& KitElement(std::string_view tag, std::string_view name);
 
 // Allows a tag at the top of a kit. Declare one beside the code that reads those elements.
 struct KitTag {

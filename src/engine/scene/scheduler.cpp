@@ -37,7 +37,7 @@ const AtShutdown forgetAll([] {
 void Scheduler::Join(Component& component) {
     if (!component.started) unstarted.push_back(&component);
     for (int phase = 0; phase < kPhaseCount; ++phase) {
-        if (!(component.phases >> phase & 1)) continue;
+        if (component.asleep || !(component.phases >> phase & 1)) continue;
         component.placeInPhase[phase] = static_cast<int>(members[phase].places.size());
         members[phase].places.push_back(&component);
     }
@@ -45,7 +45,7 @@ void Scheduler::Join(Component& component) {
 
 void Scheduler::Leave(Component& component) {
     for (int phase = 0; phase < kPhaseCount; ++phase) {
-        if (!(component.phases >> phase & 1)) continue;
+        if (component.asleep || !(component.phases >> phase & 1)) continue;
         members[phase].places[component.placeInPhase[phase]] = nullptr;
         members[phase].hasGaps = true;
     }

@@ -1,0 +1,41 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace Zorvane {
+
+void DrawList::Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& matrix, const Paint& paint, Material material) {
+    const float volume = glm::determinant(glm::mat3(matrix));
+    if (volume == 0) return;
+    const bool opaque = paint.IsOpaque();
+    const bool mirrored = volume < 0;
+    auto batch = std::ranges::find_if(batches, [&](const Batch& each) {
+        return each.mesh == mesh && each.material == material && each.opaque == opaque && each.mirrored == mirrored;
+    });
+    if (batch == batches.end()) batch = batches.insert(batch, {mesh, material, opaque, mirrored});
+
+    const Mat4 rows = glm::transpose(matrix);
+    batch->instances.push_back({{rows[0], rows[1], rows[2]},
+                                paint.color,
+                                paint.bottom.value_or(paint.color),
+                                {paint.glow, paint.gloss, paint.bubble, paint.additive}});
+}
+
+void DrawList::Add(Form form, const Mat4& matrix, const Paint& paint, Material material) {
+    // The middle one of the three sizes, so that a long thin staff counts as small.
+    const Vec3 size = ScaleOf(matrix);
+    const float girth = std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z));
+    Add(form.ForPixels(girth * 0.5f * view.PixelsPerUnit(matrix[3])), matrix, paint, material);
+}
+
+std::array<DrawList::Corner, 4> DrawList::Rectangle(Vec3 center, Vec3 xAxis, Vec3 yAxis, Vec2 size, float degrees, Color color) {
+    const float sine = std::sin(glm::radians(degrees)), cosine = std::cos(glm::radians(degrees));
+    const Vec3 right = (xAxis * cosine - yAxis * sine) * (size.x / 2);
+    const Vec3 up = (xAxis * sine + yAxis * cosine) * (size.y / 2);
+    return {{{center - right - up, {0, 1}, color},
+             {center - right + up, {0, 0}, color},
+             {center + right + up, {1, 0}, color},
+             {center + right - up, {1, 1}, color}}};
+}
+
+}  // namespace Zorvane
