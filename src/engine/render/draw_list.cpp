@@ -28,7 +28,8 @@ void DrawList::Add(Form form, const Mat4& matrix, const Paint& paint, Material m
     Add(form.ForPixels(girth * 0.5f * view.PixelsPerUnit(matrix[3])), matrix, paint, material);
 }
 
-std::array<DrawList::Corner, 4> DrawList::Rectangle(Vec3 center, Vec3 xAxis, Vec3 yAxis, Vec2 size, float degrees, Color color) {
+std::array<DrawList::Corner, 4> DrawList::Rectangle(Vec3 center, Vec3 xAxis, Vec3 yAxis, Vec2 size, float degrees,
+                                                    Color color) {
     const float sine = std::sin(glm::radians(degrees)), cosine = std::cos(glm::radians(degrees));
     const Vec3 right = (xAxis * cosine - yAxis * sine) * (size.x / 2);
     const Vec3 up = (xAxis * sine + yAxis * cosine) * (size.y / 2);

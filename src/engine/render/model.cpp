@@ -26,7 +26,8 @@ void Gather(const Blueprint& node, const Mat4& parent, Model& model) {
         AuthoredShape authored;
         Fields::Read(component, authored);
         const Shape& shape = authored.shape;
-        if (authored.enabled && shape.form) model.pieces.push_back({shape.form, glm::scale(matrix, shape.size), shape.paint});
+        if (authored.enabled && shape.form)
+            model.pieces.push_back({shape.form, glm::scale(matrix, shape.size), shape.paint});
     }
     for (const Blueprint& child : node.children) {
         if (child.active) Gather(child, matrix, model);

@@ -34,7 +34,7 @@ float View::PixelsPerUnit(Vec3 point) const { return pixels.y * 0.5f / HalfSizeA
 Mat4 View::WorldToClip() const {
     const Vec2 half = HalfSize();
     const float lens = 2 * std::atan(halfHeight);
-const Mat4 projection = orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, kOrthographicNear, kFar)
+    const Mat4 projection = orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, kOrthographicNear, kFar)
                                          : glm::perspective(lens, pixels.x / pixels.y, kPerspectiveNear, kFar);
     return glm::translate(projection * Mat4(glm::transpose(axes)), -position);
 }
