@@ -6,6 +6,7 @@
 #include "engine/base/shutdown.h"
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineConfig config) {
     config.extraContent.push_back(BuildInfo::BuildDir() / "art");
     Resources::SetRoots(std::move(config.extraContent));
     Markup::LoadKits();
+    physics = std::make_unique<PhysicsWorld>();
 }
 
 Engine::~Engine() {
@@ -80,8 +82,11 @@ void Engine::RunFrame(float dt) {
 
 void Engine::RunDueSteps(float dt) {
     for (unsimulatedTime += dt; unsimulatedTime >= Clock::kStep; unsimulatedTime -= Clock::kStep) {
+        physics->ShowBodies(1);
         Scheduler::Run(Phase::Step, Clock::kStep);
+        physics->Step(Clock::kStep);
     }
+    physics->ShowBodies(static_cast<float>(unsimulatedTime / Clock::kStep));
 }
 
 Window& Engine::OpenWindow(std::string_view title) {

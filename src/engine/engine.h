@@ -13,6 +13,8 @@ namespace Zorvane {
 
 class Window;
 
+class PhysicsWorld;
+
 // Everything that a run depends on besides its input.
 struct EngineConfig {
     DeviceState device;
@@ -48,6 +50,7 @@ private:
     void RunDueSteps(float dt);
 
     std::unique_ptr<Window> window;
+    std::unique_ptr<PhysicsWorld> physics;
     double unsimulatedTime = 0;
     float timeSinceSettingsSave = 0;
 };

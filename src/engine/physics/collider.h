@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/physics/volume.h"
 #include "engine/scene/component.h"
 
 namespace Zorvane {
@@ -16,12 +16,40 @@ class Collider : public Component {
 public:
     RigidBody* Body() const;
     bool IsTrigger() const { return isTrigger; }
+    // Solid, and moved by nothing but its node.
+    bool IsFixed() const;
+    const Volume& WorldVolume() const { return Placed().volume; }
+    const Extent& WorldBounds() const { return Placed().bounds; }
+
+    // Rises each time that any collider starts running, and is 0 while this one is not.
+    uint64_t Serial() const { return serial; }
+    // In the order of their serials.
+    static const std::vector<Collider*>& AllRunning();
 
     void Describe(Fields& fields) override;
+    bool WakesFirst() const override { return true; }
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
+    // Its size at that scale, about the origin.
+    virtual Volume Scaled(Vec3 scale) const = 0;
+
     bool isTrigger = false;
     Vec3 center{0};
+
+private:
+    struct Placement {
+        uint32_t transformVersion = 0;
+        Volume volume;
+        Extent bounds;
+        Ref<RigidBody> body;
+    };
+
+    const Placement& Placed() const;
+
+    uint64_t serial = 0;
+    mutable Placement placement;
 };
 
 class BoxCollider : public Collider {
@@ -29,6 +57,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    Volume Scaled(Vec3 scale) const override;
+
     Vec3 size{1};
 };
 
@@ -37,6 +67,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    Volume Scaled(Vec3 scale) const override;
+
     float radius = 0.5f;
 };
 
@@ -46,6 +78,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    Volume Scaled(Vec3 scale) const override;
+
     float radius = 0.5f;
     float height = 2;
 };

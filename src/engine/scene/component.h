@@ -37,6 +37,9 @@ public:
     // Lists the fields that templates may set.
     virtual void Describe(Fields&) {}
 
+    // Of all that one call activates, these go first, so that the others' hooks find them at work.
+    virtual bool WakesFirst() const { return false; }
+
     // Once, when the node is first active in the hierarchy, inside the call that made it so. Every field is bound.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

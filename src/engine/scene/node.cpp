@@ -51,6 +51,11 @@ void Node::RefreshActivity() {
 
 void Node::RefreshComponents(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) {
+        for (const auto& component : node->components) {
+            if (component->WakesFirst()) component->Refresh();
+        }
+    }
+    for (Node* node : nodes) {
         for (size_t i = 0; i < node->components.size(); ++i) node->components[i]->Refresh();
     }
 }
