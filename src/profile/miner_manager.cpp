@@ -1,0 +1,47 @@
+#include "profile/miner_manager.h"
+
+#include "core/core.h"
+#include "data/game_settings.h"
+#include "engine/system/clock.h"
+#include "profile/player_data.h"
+
+namespace Zorvane {
+namespace {
+
+const MinerData& Rules() { return Core::GameSettings->Miner; }
+int64_t Period() { return Rules().restorePeriodSec * Clock::kTicksPerSecond; }
+
+}  // namespace
+
+bool MinerManager::IsActive() const {
+    const PlayerBalance& balance = Core::Player->Balance();
+    return balance.MinerStart >= Clock::UtcTicks() - Rules().minerDurationSec * Clock::kTicksPerSecond &&
+           balance.MinerTotalCollected < Rules().totalMinerCrystals;
+}
+
+int64_t MinerManager::CrystalsInside() const {
+    const PlayerBalance& balance = Core::Player->Balance();
+    const int64_t dug = (Clock::UtcTicks() - balance.MinerLastClaim) / Period();
+    const int64_t left = Rules().totalMinerCrystals - balance.MinerTotalCollected;
+    return std::max<int64_t>(0, std::min<int64_t>({dug, Rules().maxMinerChest, left}));
+}
+
+void MinerManager::Collect() {
+    const int amount = static_cast<int>(CrystalsInside());
+    if (amount == 0) return;
+    Reward{RewardType::MoneyHard, amount}.Take(true, "miner");
+    PlayerBalance& balance = Core::Player->Balance();
+    balance.MinerTotalCollected += amount;
+    // A full chest has stopped the digging; otherwise the period that has begun carries over.
+    const bool wasFull = amount == Rules().maxMinerChest;
+    balance.MinerLastClaim = wasFull ? Clock::UtcTicks() : balance.MinerLastClaim + amount * Period();
+    Core::Player->CallOnChanged(PlayerDataField::Balance);
+}
+
+void MinerManager::UpdateRestoreByType() {
+    PlayerBalance& balance = Core::Player->Balance();
+    balance.MinerStart = std::min(balance.MinerStart, Clock::UtcTicks());
+    balance.MinerLastClaim = std::min(balance.MinerLastClaim, Clock::UtcTicks());
+}
+
+}  // namespace Zorvane

@@ -1,0 +1,122 @@
+#include "profile/player_data.h"
+
+#include "engine/base/names.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/system/clock.h"
+#include "engine/system/device_settings.h"
+#include "engine/system/log.h"
+#include "data/lookup.h"
+#include "profile/profile_json.h"
+
+namespace Zorvane {
+namespace {
+
+constexpr std::string_view kChangedFieldsSetting = "changedFields";
+constexpr int kMaxSecondsToRead = 3;
+
+std::string DrawPlayerName() {
+    RandomStream random(Clock::UtcTicks());
+    const int first = random.Range(10'000, 9'999'999);
+    const int second = random.Range(10'000, 9'999'999);
+    return fmt::format("Player#{}0{}", first, second);
+}
+
+}  // namespace
+
+void PlayerData::CallOnChanged(PlayerDataField part) {
+    addChangedFields(part);
+    ++Balance().v;
+    OnChanged.Raise();
+}
+
+void PlayerData::addChangedFields(PlayerDataField part) {
+    std::vector<std::string> changedFields = GetChangedFields();
+    if (Contains(changedFields, EnumName(part))) return;
+    changedFields.emplace_back(EnumName(part));
+    DeviceSettings::SetString(kChangedFieldsSetting, fmt::to_string(fmt::join(changedFields, ",")));
+}
+
+std::vector<std::string> PlayerData::GetChangedFields() const {
+    const std::string stored = DeviceSettings::GetString(kChangedFieldsSetting);
+    if (stored.empty()) return {};
+    const auto names = Split(stored, ',');
+    return {names.begin(), names.end()};
+}
+
+void PlayerData::ResetChangedFields() { DeviceSettings::Remove(kChangedFieldsSetting); }
+
+std::optional<std::map<std::string, std::string>> PlayerData::GetDict() {
+    const std::vector<std::string> changed = GetChangedFields();
+    if (changed.empty()) return std::nullopt;
+    std::map<std::string, std::string> records;
+    if (Contains(changed, EnumName(PlayerDataField::Balance))) records[BALANCE] = ProfileJson::Write(Balance());
+    if (Contains(changed, EnumName(PlayerDataField::Equip))) records[EQUIPMENT] = ProfileJson::Write(Equipment());
+    return records;
+}
+
+void PlayerData::LogInfo(std::string_view tag) {
+    Log::Info("Player data ({}): sm={} hm={} lvl={} equip items={}", tag, Balance().SoftMoney, Balance().HardMoney,
+              Balance().Level, Equipment().itemsData.size());
+}
+
+void PlayerData::SetDefaults() {
+    file.Close();
+    saveRequested = readerIsLate = false;
+    EquipmentSave.reset();
+    BalanceSave.reset();
+    PlayerName = DrawPlayerName();
+}
+
+void PlayerData::CopyPlayerFrom(PlayerData& from) {
+    PlayerName = from.PlayerName;
+    EquipmentSave = from.Equipment();
+    BalanceSave = from.Balance();
+}
+
+Routine PlayerData::LoadLocal() {
+    file.StartReading();
+    for (int waits = 0; waits < kMaxSecondsToRead; ++waits) {
+        co_await Seconds(1);
+        if (file.IsReading()) continue;
+        TakeOverStoredProfile();
+        co_return;
+    }
+    Log::Warning("The profile is slow to read; nothing is saved until it has been");
+    readerIsLate = true;
+}
+
+bool PlayerData::TakeOverStoredProfile() {
+    return file.FinishReading([this](std::string_view json) {
+        PlayerData stored;
+        ProfileJson::Read(json, stored);
+        CopyPlayerFrom(stored);
+    });
+}
+
+void PlayerData::SaveLocal() {
+    saveRequested = true;
+    UpdateLocal();
+}
+
+void PlayerData::UpdateLocal() {
+    if (readerIsLate && !file.IsReading()) {
+        readerIsLate = false;
+        if (TakeOverStoredProfile()) CallOnChanged(PlayerDataField::None);
+    }
+    if (file.TakeFailure()) saveRequested = true;
+    if (saveRequested && file.IsReadyToWrite()) {
+        saveRequested = false;
+        file.StartWriting(ProfileJson::Write(*this));
+    }
+}
+
+void PlayerData::FlushLocal() {
+    file.WaitForWriter();
+    file.TakeFailure();
+    file.StartWriting(ProfileJson::Write(*this));
+    file.WaitForWriter();
+    saveRequested = file.TakeFailure();
+}
+
+}  // namespace Zorvane

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/reward.h"
+#include "engine/base/event.h"
+#include "engine/scene/routine.h"
+#include "profile/player_balance.h"
+#include "profile/player_equipment.h"
+#include "profile/profile_file.h"
+
+namespace Zorvane {
+
+enum class PlayerDataField { None, PlayerName, Equip, Balance };
+
+using OnPlayerDataChanged = Event<>;
+
+struct LevelUpReward {
+    int level = 0;
+    Reward reward;
+};
+
+// All that the game remembers of its player. Loading replaces the records, so keep no reference to one past a call.
+class PlayerData {
+public:
+    // The keys of the backend's copy.
+    static constexpr const char* PLAYER_NAME = "PlayerName";
+    static constexpr const char* EQUIPMENT = "Equipment";
+    static constexpr const char* BALANCE = "Balance";
+
+    std::string PlayerName;
+    std::optional<PlayerEquipment> EquipmentSave;
+    std::optional<PlayerBalance> BalanceSave;
+    bool Initialized = false;
+    OnPlayerDataChanged OnChanged;
+
+    // A record is made when it is first asked for.
+    PlayerBalance& Balance() { return BalanceSave ? *BalanceSave : BalanceSave.emplace(); }
+    PlayerEquipment& Equipment() { return EquipmentSave ? *EquipmentSave : EquipmentSave.emplace(); }
+    Zorvane::QuestsProgress& QuestsProgress() { return Balance().QuestsProgress; }
+    PlayerTimers& Timers() { return Balance().Timers; }
+    PlayerStats& Stats() { return Balance().Stats; }
+    SkinsUpgrades& Skins() { return Balance().SkinsUpgrades; }
+    int64_t Version() { return Balance().v; }
+    void SetVersion(int64_t version) { Balance().v = version; }
+
+    // Ends every change: notes the part for the next upload, raises the version, then `OnChanged`.
+    void CallOnChanged(PlayerDataField part);
+    // The names of the parts changed since the last upload. They survive restarts.
+    std::vector<std::string> GetChangedFields() const;
+    void ResetChangedFields();
+    // Those parts as the backend keeps them; nothing when none has changed.
+    std::optional<std::map<std::string, std::string>> GetDict();
+    void LogInfo(std::string_view tag);
+
+    // The file. Nothing is written from `SetDefaults` or `DeleteLocal` until the next `LoadLocal` has read it.
+    void SetDefaults();
+    Routine LoadLocal();
+    void Init() { Initialized = true; }
+    // Writes on a worker, now or as soon as it can, and tries again after a failure.
+    void SaveLocal();
+    // Once a frame; sees saves through, and takes over a profile whose reading outlasted `LoadLocal`.
+    void UpdateLocal();
+    // For a quit or a pause: returns once every change, recorded or not, is on disk or has failed to get there.
+    void FlushLocal();
+    void DeleteLocal() { file.Delete(); }
+    bool LocalSavingFinished() const { return !file.IsWriting(); }
+    void CopyPlayerFrom(PlayerData& from);
+
+    // Money. `source` and `item` name the occasion for the analytics.
+    bool EnoughMoney(MoneyType type, int64_t number);
+    bool EnoughMoney(Price price) { return EnoughMoney(price.priceType, price.priceValue); }
+    void AddMoney(MoneyType type, int64_t number, std::string_view source, std::string_view item);
+    // False, with no change, when there is not enough.
+    bool SpendMoney(MoneyType type, int64_t number, std::string_view source, std::string_view item);
+    bool SpendMoney(Price price, std::string_view source, std::string_view item);
+
+    // Shows the experience screen. True when a level was gained.
+    bool AddExp(int number);
+    std::vector<LevelUpReward> GetNextLevelRewards();
+
+    // Heroes and weapons.
+    int CurrentSkin();
+    // Records no change, and does not ask whether the hero is owned.
+    void SetCurrentSkin(int skinId) { Balance().CurrentSkin = skinId; }
+    void ChooseSkin(int skinId);
+    void UnlockSkin(int skinId, std::string_view source);
+    bool HasSkin(int skinId);
+    bool HasAllSkins();
+    // Takes away the heroes that are not for sale, and replaces a current hero that cannot be played.
+    void CheckNotAvailableSkins();
+    // The catalogue's id.
+    int CurrentWeapon();
+    bool HasWeapon(int weaponId);
+
+    // Arenas, in the current league unless one is given. Completing its last leads to the next league.
+    bool CompleteArana(int arenaId);  // true the first time
+    bool CheckLeagueComplete();       // true when it has moved on
+    bool IsArenaComplete(int arenaId);
+    bool IsArenaComplete(int arenaId, int leagueId);
+    bool IsArenaUnlocked(int arenaId);
+    int CompleteArenasNumber(int worldId);
+
+    // For developers.
+    void GiveMoney();
+    void GiveAllWeapons();
+
+private:
+    void addChangedFields(PlayerDataField part);
+    bool TakeOverStoredProfile();
+
+    ProfileFile file;
+    bool saveRequested = false;
+    bool readerIsLate = false;
+};
+
+}  // namespace Zorvane

@@ -1,0 +1,151 @@
+#include "profile/player_equipment.h"
+
+#include "core/core.h"
+#include "data/game_data.h"
+#include "data/lookup.h"
+#include "profile/player_data.h"
+#include "ui/lobby/equipment/equip_slots_ui.h"
+
+namespace Zorvane {
+namespace {
+
+using ItemType = PlayerEquipmentItemType;
+using Slot = PlayerEquipSlotType;
+
+void RecordChange() { Core::Player->CallOnChanged(PlayerDataField::Equip); }
+
+void MarkAsNew(const PlayerEquipmentItem& item) {
+    const EquipmentSettings& equip = Core::GameData->Equip;
+    if (item.t == ItemType::r) EquipSlotsUI::SetRingAttentionRequest(true);
+    if (item.t == ItemType::a && item.c != equip.defaultArmor->id) EquipSlotsUI::SetArmorAttentionRequest(true);
+    if (item.t == ItemType::w && item.c != equip.defaultWeaponId) EquipSlotsUI::SetWeaponAttentionRequest(true);
+}
+
+}  // namespace
+
+PlayerEquipmentItem PlayerEquipment::AddItem(PlayerEquipmentItem item) {
+    item.i = ++n;
+    itemsData.push_back(item);
+    RecordChange();
+    MarkAsNew(item);
+    return item;
+}
+
+PlayerEquipmentItem PlayerEquipment::AddItem(const EquipItemData& data) {
+    return AddItem(PlayerEquipmentItem{data.type, data.id});
+}
+
+PlayerEquipmentItem PlayerEquipment::AddWeapon(int weaponId) {
+    return AddItem(PlayerEquipmentItem{ItemType::w, weaponId});
+}
+
+void PlayerEquipment::RemoveItem(PlayerEquipmentItem item) {
+    if (const int index = GetItemIndex(item.i); index >= 0) itemsData.erase(itemsData.begin() + index);
+    RecordChange();
+}
+
+bool PlayerEquipment::SwapItems(PlayerEquipmentItem item1, PlayerEquipmentItem item2) {
+    const int first = GetItemIndex(item1.i), second = GetItemIndex(item2.i);
+    if (first < 0 || second < 0) return false;
+    std::swap(itemsData[first], itemsData[second]);
+    RecordChange();
+    return true;
+}
+
+bool PlayerEquipment::AddItemUpgradePoints(int instanceId, int points) {
+    const int index = GetItemIndex(instanceId);
+    if (index < 0) return false;
+    itemsData[index].p += points;
+    RecordChange();
+    return true;
+}
+
+void PlayerEquipment::EquipItem(PlayerEquipmentItem item, Slot slotType) {
+    if (item.t == ItemType::w) w = item.i;
+    if (item.t == ItemType::a) a = item.i;
+    if (item.t == ItemType::r) RingSlotFor(slotType) = item.i;
+    RecordChange();
+}
+
+int& PlayerEquipment::RingSlotFor(Slot slotType) {
+    if (slotType == Slot::ring1) return r1;
+    if (slotType == Slot::ring2) return r2;
+    const auto first = GetItem(r1), second = GetItem(r2);
+    return first && (!second || second->GetQuality() < first->GetQuality()) ? r2 : r1;
+}
+
+int PlayerEquipment::GetItemIndex(int instanceId) const {
+    const PlayerEquipmentItem* item = FindBy(itemsData, &PlayerEquipmentItem::i, instanceId);
+    return item ? static_cast<int>(item - itemsData.data()) : -1;
+}
+
+std::optional<PlayerEquipmentItem> PlayerEquipment::GetItemByIndex(int index) const {
+    if (index < 0 || index >= std::ssize(itemsData)) return std::nullopt;
+    return itemsData[index];
+}
+
+std::optional<PlayerEquipmentItem> PlayerEquipment::GetItemByInstanceId(int instanceId) const {
+    return GetItemByIndex(GetItemIndex(instanceId));
+}
+
+std::optional<PlayerEquipmentItem> PlayerEquipment::GetItem(Slot slot) const {
+    return slot == Slot::none ? std::nullopt : GetItem(InstanceIn(slot));
+}
+
+int PlayerEquipment::InstanceIn(Slot slot) const {
+    switch (slot) {
+        case Slot::armor: return a;
+        case Slot::weapon: return w;
+        case Slot::ring1: return r1;
+        case Slot::ring2: return r2;
+        default: return 0;
+    }
+}
+
+void PlayerEquipment::CheckCurrentEquip() {
+    const auto holds = [&](int instanceId, ItemType type) {
+        const auto item = GetItem(instanceId);
+        return item && item->t == type && item->IsInCatalogue();
+    };
+    if (!holds(w, ItemType::w)) equipRandomWeapon();
+    if (!holds(a, ItemType::a)) equipRandomArmor();
+}
+
+void PlayerEquipment::equipRandomWeapon() { w = FirstOwnedOrGranted(ItemType::w, Core::GameData->Equip.defaultWeaponId); }
+void PlayerEquipment::equipRandomArmor() { a = FirstOwnedOrGranted(ItemType::a, Core::GameData->Equip.defaultArmor->id); }
+
+int PlayerEquipment::FirstOwnedOrGranted(ItemType type, int defaultId) {
+    for (const PlayerEquipmentItem& item : itemsData) {
+        if (item.t == type && item.IsInCatalogue()) return item.i;
+    }
+    return AddItem(PlayerEquipmentItem{type, defaultId}).i;
+}
+
+void PlayerEquipment::OptimizeIds() {
+    int count = 0;
+    if (std::ranges::all_of(itemsData, [&](const PlayerEquipmentItem& item) { return item.i == ++count; })) return;
+
+    // A slot that named no item is left empty, or its stale id would come to name another.
+    const PlayerEquipment old = *this;
+    w = r1 = r2 = a = 0;
+    const std::pair<int, int*> slots[] = {{old.w, &w}, {old.r1, &r1}, {old.r2, &r2}, {old.a, &a}};
+    count = 0;
+    for (PlayerEquipmentItem& item : itemsData) {
+        const int oldId = std::exchange(item.i, ++count);
+        const auto wears = [&](const auto& slot) { return slot.first == oldId && *slot.second == 0; };
+        if (const auto* slot = std::ranges::find_if(slots, wears); slot != std::end(slots)) *slot->second = item.i;
+    }
+    n = count + 2;
+    RecordChange();
+}
+
+StatsContainer PlayerEquipment::GetStats() const {
+    StatsContainer total;
+    for (const Slot slot : kSlots) {
+        if (const auto item = GetItem(slot)) total.Add(item->GetStats());
+    }
+    total.Add(Core::GameData->GetSkin(Core::Player->CurrentSkin()).GetStats(false));
+    return total;
+}
+
+}  // namespace Zorvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "profile/player_equipment_item.h"
+
+namespace Zorvane {
+
+struct EquipItemData;
+
+// The inventory and the four slots. What changes it records the change; what reads an item gives a copy, or nothing.
+struct PlayerEquipment {
+    static constexpr std::array kSlots{PlayerEquipSlotType::armor, PlayerEquipSlotType::weapon,
+                                       PlayerEquipSlotType::ring1, PlayerEquipSlotType::ring2};
+
+    int w = 0, a = 0, r1 = 0, r2 = 0;  // the instance id in each slot; it may name an item that is gone
+    int n = 0;                         // the last instance id issued
+    std::vector<PlayerEquipmentItem> itemsData;
+
+    // Each gives the item as it was stored, with its new instance id, and raises the lobby's mark for new things.
+    PlayerEquipmentItem AddItem(PlayerEquipmentItem item);
+    PlayerEquipmentItem AddItem(const EquipItemData& data);
+    PlayerEquipmentItem AddWeapon(int weaponId);
+    void RemoveItem(PlayerEquipmentItem item);
+    // False, with no change, when an item is not there.
+    bool SwapItems(PlayerEquipmentItem item1, PlayerEquipmentItem item2);
+    bool AddItemUpgradePoints(int instanceId, int points);
+    // The slot matters only for a ring. One that names no ring slot takes an empty one, or else the poorer ring's.
+    void EquipItem(PlayerEquipmentItem item, PlayerEquipSlotType slotType);
+
+    // -1 when it is not there.
+    int GetItemIndex(int instanceId) const;
+    std::optional<PlayerEquipmentItem> GetItemByIndex(int index) const;
+    std::optional<PlayerEquipmentItem> GetItemByInstanceId(int instanceId) const;
+    std::optional<PlayerEquipmentItem> GetItem(int instanceId) const { return GetItemByInstanceId(instanceId); }
+    std::optional<PlayerEquipmentItem> GetItem(PlayerEquipSlotType slot) const;
+    // 0 for an empty slot.
+    int InstanceIn(PlayerEquipSlotType slot) const;
+
+    // Sees to it that a weapon and an armour are worn, granting the default ones if need be.
+    void CheckCurrentEquip();
+    // Numbers the instances from 1 in inventory order. Copies of items made before are stale afterwards.
+    void OptimizeIds();
+    // What is worn and the current hero, together.
+    StatsContainer GetStats() const;
+
+private:
+    void equipRandomWeapon();
+    void equipRandomArmor();
+    int FirstOwnedOrGranted(PlayerEquipmentItemType type, int defaultId);
+    int& RingSlotFor(PlayerEquipSlotType slotType);
+};
+
+}  // namespace Zorvane

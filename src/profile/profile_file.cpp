@@ -1,0 +1,130 @@
+#include "profile/profile_file.h"
+
+#include "core/build_settings.h"
+#include "core/string_cipher.h"
+#include "engine/system/clock.h"
+#include "engine/system/device.h"
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+#include "engine/system/worker.h"
+
+namespace Zorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSecondsBeforeRetry = 5;
+
+// Renames it to the first free one of "<name>.damaged1", "<name>.damaged2"...
+bool SetAside(const fs::path& path) {
+    std::error_code error;
+    fs::path spare;
+    for (int number = 1; number == 1 || fs::exists(spare, error); ++number) {
+        spare = fmt::format("{}.damaged{}", path.string(), number);
+    }
+    fs::rename(path, spare, error);
+    return !error || error == std::errc::no_such_file_or_directory;
+}
+
+}  // namespace
+
+// In both, the worker comes last: it starts after the fields that it uses, and is joined before they go.
+struct ProfileFile::ThreadLoader {
+    fs::path path = Path();
+    std::optional<std::string> result;  // empty for no file, nothing for one that cannot be read
+    Worker worker{[this] {
+        std::error_code error;
+        result = fs::exists(path, error) || error ? ReadFile(path) : "";
+    }};
+};
+
+struct ProfileFile::ThreadSaver {
+    std::string bytes;
+    fs::path path = Path();
+    std::error_code error{};
+    Worker worker{[this] { error = WriteFileAtomically(path, bytes); }};
+};
+
+ProfileFile::ProfileFile() = default;
+ProfileFile::~ProfileFile() = default;
+
+fs::path ProfileFile::Path() { return Device.dataDir / "zodidi"; }
+
+void ProfileFile::StartReading() {
+    Close();
+    try {
+        loader = std::make_unique<ThreadLoader>();
+    } catch (const std::system_error& error) {
+        Log::Error("Cannot read the profile: {}", error.what());
+    }
+}
+
+bool ProfileFile::IsReading() const { return loader && loader->worker.IsRunning(); }
+
+bool ProfileFile::FinishReading(const std::function<void(std::string_view)>& parse) {
+    if (!loader) return false;
+    const std::optional<std::string> stored = std::exchange(loader, nullptr)->result;
+    open = true;
+    if (stored == "") return false;
+    try {
+        if (!stored) throw std::runtime_error("the file is not readable");
+        parse(StringCipher::Decrypt(*stored, BuildSettings::Get().savePassPhrase));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read the profile, so it is kept under another name: {}", error.what());
+        damaged = !SetAside(Path());
+        return false;
+    }
+}
+
+bool ProfileFile::IsReadyToWrite() const { return open && !saver && Clock::PreciseTime() >= retryTime; }
+
+void ProfileFile::StartWriting(std::string text) {
+    if (!open || saver || text == written) return;
+    try {
+        if (damaged && !SetAside(Path())) throw std::runtime_error("the damaged file cannot be moved away");
+        damaged = false;
+        saver = std::make_unique<ThreadSaver>(StringCipher::Encrypt(text, BuildSettings::Get().savePassPhrase));
+        written = std::move(text);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+}
+
+bool ProfileFile::IsWriting() const { return saver && saver->worker.IsRunning(); }
+
+void ProfileFile::WaitForWriter() const {
+    if (saver) saver->worker.Wait();
+}
+
+bool ProfileFile::TakeFailure() {
+    if (saver && !IsWriting()) {
+        if (saver->error) failure = saver->error.message();
+        if (!saver->error) lastLoggedFailure.clear();
+        saver.reset();
+    }
+    if (failure.empty()) return false;
+    if (failure != lastLoggedFailure) Log::Error("Cannot save the profile: {}", failure);
+    lastLoggedFailure = std::exchange(failure, {});
+    written.clear();
+    retryTime = Clock::PreciseTime() + kSecondsBeforeRetry;
+    return true;
+}
+
+void ProfileFile::Close() {
+    WaitForWriter();
+    TakeFailure();
+    loader.reset();
+    open = damaged = false;
+    written.clear();
+    retryTime = 0;
+}
+
+void ProfileFile::Delete() {
+    Close();
+    std::error_code error;
+    fs::remove(Path(), error);
+    if (error) Log::Error("Cannot delete the profile: {}", error.message());
+}
+
+}  // namespace Zorvane

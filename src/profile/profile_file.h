@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Zorvane {
+
+// The enciphered file that holds the profile, read and written on workers. Nothing that is on disk gets lost: writing
+// is refused until the file has been read, a file that made no sense is set aside before it is replaced, and a write
+// lands whole or not at all.
+class ProfileFile {
+public:
+    ProfileFile();
+    ~ProfileFile();
+
+    static std::filesystem::path Path();
+
+    void StartReading();
+    bool IsReading() const;
+    // Once the reading has ended: hands the text to `parse`, which throws for one that makes no sense, and opens the
+    // file for writing. False when there was no profile in it.
+    bool FinishReading(const std::function<void(std::string_view)>& parse);
+
+    // Open, idle and not in the pause that follows a failure.
+    bool IsReadyToWrite() const;
+    // Does nothing while the file is closed or being written, or when it holds that text already.
+    void StartWriting(std::string text);
+    bool IsWriting() const;
+    void WaitForWriter() const;
+    // True once for each write that has failed.
+    bool TakeFailure();
+
+    // Both wait for the workers, and refuse writes until the file has been read again.
+    void Close();
+    void Delete();
+
+private:
+    struct ThreadLoader;
+    struct ThreadSaver;
+
+    std::unique_ptr<ThreadLoader> loader;
+    std::unique_ptr<ThreadSaver> saver;
+    bool open = false;
+    bool damaged = false;  // and still in the way
+    std::string written;
+    std::string failure;  // of the last write, until it is taken
+    std::string lastLoggedFailure;
+    double retryTime = 0;
+};
+
+}  // namespace Zorvane

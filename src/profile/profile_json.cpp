@@ -1,0 +1,261 @@
+#include "profile/profile_json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "profile/player_data.h"
+
+namespace Zorvane::ProfileJson {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Row = std::vector<int64_t>;
+
+// Far above anything that play reaches, and far enough below the limit of an int for the rules to add to it.
+constexpr int kLargestCount = 1'000'000;
+
+template <class Given, class Record>
+concept Is = std::same_as<std::remove_const_t<Given>, Record>;
+
+// Each record names its keys once, for writing and reading alike. Saves in players' hands depend on them.
+
+void Keys(auto& key, Is<PlayerTimers> auto& timers) {
+    key("t1", timers.freeGeneralCasePickup);
+    key("h1", timers.numberOfGeneralCasePickups);
+    key("t2", timers.freeHardPickup);
+    key("h2", timers.numberOfHardPickups);
+    key("t3", timers.freeSoftPickup);
+    key("h3", timers.numberOfSoftPickups);
+    key("l", timers.lastDailyRewardDay);
+    key("d", timers.dailyRewardsTaken);
+}
+
+void Keys(auto& key, Is<PlayerStats> auto& stats) {
+    key("p", stats.purchasedProducts);
+    key("g", stats.GamesPlayed);
+    key("a", stats.Chest1Opened);
+    key("b", stats.Chest2Opened);
+    key("s", stats.StoreLevel);
+    key("l", stats.LastPurchaseTime);
+    key("i", stats.InstallTime);
+}
+
+void Keys(auto& key, Is<QuestsProgress> auto& quests) {
+    key("c", quests.takenCases);
+    key("a", quests.entries);
+    key("t", quests.startTime);
+}
+
+void Keys(auto& key, Is<SpellBook> auto& book) {
+    key.Column("b", book.entries, &SpellBook::Entry::id);
+    key.Column("k", book.entries, &SpellBook::Entry::kills);
+    key.Column("r", book.entries, &SpellBook::Entry::rewardsTaken);
+}
+
+void Keys(auto& key, Is<SkinsUpgrades> auto& heroes) {
+    key("p", heroes.portalOpens);
+    key.Column("i", heroes.entries, &SkinsUpgrades::Entry::id);
+    key.Column("l", heroes.entries, &SkinsUpgrades::Entry::level);
+    key.Column("c", heroes.entries, &SkinsUpgrades::Entry::cards);
+}
+
+void Keys(auto& key, Is<PlayerBalance> auto& balance) {
+    key("v", balance.v);
+    key("sm", balance.SoftMoney);
+    key("hm", balance.HardMoney);
+    key("na", balance.NoAds);
+    key("c", balance.NoAds2);
+    key("lv", balance.Level);
+    key("e", balance.Exp);
+    key("pc", balance.PortalCrystals);
+    key("ra", balance.RewardAds);
+    key("ss", balance.Skins);
+    key("t", balance.Timers);
+    key("s", balance.Stats);
+    key("q", balance.QuestsProgress);
+    key("sb", balance.SpellBook);
+    key("su", balance.SkinsUpgrades);
+    key("i", balance.Instagram);
+    key("h", balance.MinerStart);
+    key("p", balance.MinerLastClaim);
+    key("o", balance.MinerTotalCollected);
+    key("y", balance.TrophyRoadLastFreeRewardTaken);
+    key("x", balance.TrophyRoadLastVipRewardTaken);
+    key("z", balance.VipActive);
+    key("d", balance.DeveloperMessageRecieved);
+    key("vv", balance.vv);
+    key("m", balance.m);
+    key("k1", balance.Key1);
+    key("k2", balance.Key2);
+    key("l", balance.currentLeague);
+    key("a", balance.completeAranas);
+    key("cs", balance.CurrentSkin);
+}
+
+void Keys(auto& key, Is<PlayerEquipment> auto& equipment) {
+    key("w", equipment.w);
+    key("a", equipment.a);
+    key("r1", equipment.r1);
+    key("r2", equipment.r2);
+    key("n", equipment.n);
+    key("d", equipment.itemsData);
+}
+
+void Keys(auto& key, Is<PlayerData> auto& player) {
+    key("PlayerName", player.PlayerName);
+    key("EquipmentSave", player.EquipmentSave);
+    key("BalanceSave", player.BalanceSave);
+}
+
+struct Writer {
+    Json object = Json::object();
+
+    void operator()(const char* key, const auto& field) { object[key] = Encode(field); }
+
+    // A list of records is stored as one list for each field.
+    void Column(const char* key, const auto& records, auto field) {
+        Json& column = object[key] = Json::array();
+        for (const auto& record : records) column.push_back(Encode(record.*field));
+    }
+
+    template <class T>
+    static Json Encode(const T& value) {
+        if constexpr (requires(Writer & writer) { Keys(writer, value); }) {
+            Writer writer;
+            Keys(writer, value);
+            return std::move(writer.object);
+        } else {
+            return value;
+        }
+    }
+    static Json Encode(bool flag) { return flag ? 1 : 0; }
+    static Json Encode(const PlayerEquipmentItem& item) { return Row{item.i, item.c, static_cast<int>(item.t), item.p}; }
+    static Json Encode(const QuestsProgress::Entry& quest) {
+        Json row = Row{quest.id, quest.number, quest.taken};
+        for (const int64_t value : quest.distinctValues) row.push_back(value);
+        return row;
+    }
+    template <class T>
+    static Json Encode(const std::optional<T>& value) {
+        return value ? Encode(*value) : Json();
+    }
+    template <class T>
+    static Json Encode(const std::vector<T>& list) {
+        Json array = Json::array();
+        for (const T& item : list) array.push_back(Encode(item));
+        return array;
+    }
+};
+
+void Expect(bool holds, const char* expected) {
+    if (!holds) throw std::runtime_error(fmt::format("the profile has something else in place of {}", expected));
+}
+
+struct Reader {
+    const Json& object;
+    bool firstColumn = true;
+
+    void operator()(const char* key, auto& field) const {
+        if (const auto found = object.find(key); found != object.end() && !found->is_null()) Decode(*found, field);
+    }
+
+    // The first column decides how many records there are.
+    template <class Record, class Value>
+    void Column(const char* key, std::vector<Record>& records, Value Record::*field) {
+        std::vector<Value> column;
+        (*this)(key, column);
+        if (std::exchange(firstColumn, false)) records.resize(column.size());
+        for (size_t i = 0; i < std::min(records.size(), column.size()); ++i) records[i].*field = column[i];
+    }
+
+    template <class T>
+    static void Decode(const Json& json, T& value) {
+        if constexpr (std::is_integral_v<T>) {
+            Expect(json.is_number_integer(), "a whole number");
+            const int64_t number = json.get<int64_t>();
+            value = std::is_same_v<T, bool> ? number == 1 : static_cast<T>(number);
+        } else {
+            Expect(json.is_object(), "a record");
+            Reader reader{json};
+            Keys(reader, value);
+        }
+    }
+    static void Decode(const Json& json, std::string& text) {
+        Expect(json.is_string(), "a text");
+        json.get_to(text);
+    }
+    static void Decode(const Json& json, PlayerEquipmentItem& item) {
+        std::vector<int> row;
+        Decode(json, row);
+        const bool hasType = row.size() > 2 && row[2] >= 0 && row[2] < static_cast<int>(PlayerEquipmentItemType::NONE);
+        row.resize(4);
+        item = {hasType ? PlayerEquipmentItemType{row[2]} : PlayerEquipmentItemType::NONE, row[1], row[0], row[3]};
+    }
+    static void Decode(const Json& json, QuestsProgress::Entry& quest) {
+        Row row;
+        Decode(json, row);
+        if (row.size() < 3) row.resize(3);
+        quest = {static_cast<int>(row[0]), row[1], row[2] != 0, {row.begin() + 3, row.end()}};
+    }
+    template <class T>
+    static void Decode(const Json& json, std::optional<T>& value) {
+        Decode(json, value.emplace());
+    }
+    template <class T>
+    static void Decode(const Json& json, std::vector<T>& list) {
+        Expect(json.is_array(), "a list");
+        list.clear();
+        for (const Json& item : json) {
+            if (!item.is_null()) Decode(item, list.emplace_back());
+        }
+    }
+};
+
+// These index tables, so a stray value must not reach the rules.
+void BringIntoRange(PlayerBalance& balance) {
+    for (int* count : {&balance.Level, &balance.currentLeague, &balance.TrophyRoadLastFreeRewardTaken,
+                       &balance.TrophyRoadLastVipRewardTaken, &balance.Timers.dailyRewardsTaken,
+                       &balance.SkinsUpgrades.portalOpens}) {
+        *count = std::clamp(*count, 0, kLargestCount);
+    }
+    for (auto& hero : balance.SkinsUpgrades.entries) hero.level = std::clamp(hero.level, 1, SkinsUpgrades::kMaxLevel);
+}
+
+// An id that is issued twice would make two items one.
+void BringIntoRange(PlayerEquipment& equipment) {
+    for (const PlayerEquipmentItem& item : equipment.itemsData) equipment.n = std::max(equipment.n, item.i);
+}
+
+void BringIntoRange(PlayerData& player) {
+    if (player.BalanceSave) BringIntoRange(*player.BalanceSave);
+    if (player.EquipmentSave) BringIntoRange(*player.EquipmentSave);
+}
+
+std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void ReadRecord(std::string_view text, auto& record) {
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw std::runtime_error("the profile is not valid JSON");
+    Reader::Decode(json, record);
+    BringIntoRange(record);
+}
+
+}  // namespace
+
+std::string Write(const PlayerData& player) {
+    Json json = Writer::Encode(player);
+    // Part of the format, but never read back.
+    json["Initialized"] = player.Initialized;
+    json["Version"] = player.BalanceSave ? player.BalanceSave->v : 0;
+    json["LocalSavingFinished"] = player.LocalSavingFinished();
+    return Print(json);
+}
+
+std::string Write(const PlayerBalance& balance) { return Print(Writer::Encode(balance)); }
+std::string Write(const PlayerEquipment& equipment) { return Print(Writer::Encode(equipment)); }
+
+void Read(std::string_view text, PlayerData& player) { ReadRecord(text, player); }
+void Read(std::string_view text, PlayerBalance& balance) { ReadRecord(text, balance); }
+void Read(std::string_view text, PlayerEquipment& equipment) { ReadRecord(text, equipment); }
+
+}  // namespace Zorvane::ProfileJson

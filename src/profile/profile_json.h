@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Zorvane {
+
+class PlayerData;
+struct PlayerBalance;
+struct PlayerEquipment;
+
+// The stored form of the profile, and of the two records that the backend keeps.
+namespace ProfileJson {
+
+std::string Write(const PlayerData& player);
+std::string Write(const PlayerBalance& balance);
+std::string Write(const PlayerEquipment& equipment);
+
+// Each fills a fresh record. What is missing or null keeps its default, and what is out of range is brought back
+// into it. Text that is no JSON object, or holds a value of the wrong type, throws std::runtime_error.
+void Read(std::string_view text, PlayerData& player);
+void Read(std::string_view text, PlayerBalance& balance);
+void Read(std::string_view text, PlayerEquipment& equipment);
+
+}  // namespace ProfileJson
+}  // namespace Zorvane
