@@ -52,7 +52,8 @@ Rijndael256 CipherFor(std::string_view passPhrase, const Block& salt) {
 
 void RemovePadding(std::string& bytes) {
     const size_t padding = bytes.empty() ? 0 : static_cast<uint8_t>(bytes.back());
-    if (padding == 0 || padding > kBlockSize || !bytes.ends_with(std::string(padding, bytes.back()))) {
+    const auto isPadding = [&](uint8_t byte) { return byte == padding; };
+    if (padding == 0 || padding > kBlockSize || !std::all_of(bytes.end() - padding, bytes.end(), isPadding)) {
         throw CipherError("the padding is wrong");
     }
     bytes.resize(bytes.size() - padding);
@@ -72,7 +73,8 @@ std::string Encrypt(std::string_view plainText, std::string_view passPhrase) {
     const Rijndael256 cipher = CipherFor(passPhrase, salt);
 
     const size_t padding = kBlockSize - plainText.size() % kBlockSize;
-    const std::string padded = std::string(plainText).append(padding, static_cast<char>(padding));
+    std::string padded(plainText);
+    padded.resize(plainText.size() + padding, static_cast<char>(padding));
 
     std::string bytes;
     Append(bytes, salt);

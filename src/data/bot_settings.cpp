@@ -44,9 +44,9 @@ int BotSettings::getRandomWeapon(int level) {
 }
 
 std::string BotNames::GetRandom() const {
-    switch (Core::Localization->CurrentLanguage()) {
-        case Language::Japanese: return AnyOf(namesJP);
-        case Language::Korean: return AnyOf(namesKR);
+    switch (Core::Localization->CurrentLang()) {
+        case Localization::Japanese: return AnyOf(namesJP);
+        case Localization::Korean: return AnyOf(namesKR);
         default: return AnyOf(namesDefault);
     }
 }

@@ -38,7 +38,7 @@ const std::string& GameSettings::AppStoreLink() const {
 
 std::string GameSettings::GetLeagueLocalization(int leagueId) {
     constexpr std::array kKeys{"bronze_league_name", "silver_league_name", "gold_league_name"};
-    return leagueId >= 0 && leagueId < std::ssize(kKeys) ? std::string(Translate(kKeys[leagueId])) : "";
+    return leagueId >= 0 && leagueId < std::ssize(kKeys) ? Translate(kKeys[leagueId]) : "";
 }
 
 std::string GameSettings::GetQualityLocalization(Quality quality) {

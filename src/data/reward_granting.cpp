@@ -139,7 +139,7 @@ Shown Grant(const Reward& reward, std::string_view item) {
 }  // namespace
 
 void Reward::Take(bool showPopup, std::string_view item, bool onlyAudio) const {
-    if (!showPopup && onlyAudio && Core::Audio) Core::Audio->PlayUISound(AudioManager::UISoundType::ChestShow);
+    if (!showPopup && onlyAudio && Core::Audio) Core::Audio->PlayUI(AudioManager::UISoundType::ChestShow);
     const Shown shown = Grant(*this, item);
     if (showPopup && shown) shown->Announce();
 }

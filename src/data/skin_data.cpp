@@ -5,17 +5,10 @@
 #include "profile/player_data.h"
 
 namespace Zorvane {
-namespace {
-
-std::string TextOf(const char* keyPrefix, int id) {
-    return Core::Localization ? std::string(Core::Localization->Get(keyPrefix + std::to_string(id))) : "";
-}
-
-}  // namespace
 
 std::string SkinData::analyticsName() const { return fmt::format("{}_{}", EnumName(quality), id); }
-std::string SkinData::skinName() const { return TextOf("skin_name_", id); }
-std::string SkinData::skinDesc() const { return TextOf("skin_desc_", id); }
+std::string SkinData::skinName() const { return Translate("skin_name_" + std::to_string(id)); }
+std::string SkinData::skinDesc() const { return Translate("skin_desc_" + std::to_string(id)); }
 
 Price SkinData::GetHardPrice() const {
     constexpr PerQuality<int> kPrices{5, 15, 25, 55, 100};

@@ -55,7 +55,7 @@ bool NeedsNewPack(const QuestsProgress& progress) {
     for (int i = 0; i < progress.questsNumber(); ++i) {
         if (!progress.GetQuest(i)) return true;
     }
-    return progress.questsNumber() == 0 || progress.startTime <= Core::Time->serverTime() - kPackLifetime;
+    return progress.questsNumber() == 0 || progress.startTime <= TimeManager::serverTime() - kPackLifetime;
 }
 
 void ForEachQuestOf(QuestType type, auto action) {
@@ -85,7 +85,7 @@ void QuestsManager::UpdateDailyQuests(QuestsProgress& progress) {
 void QuestsManager::resetQuests(QuestsProgress& progress) {
     progress.reset();
     progress.takenCases.clear();
-    progress.startTime = Core::Time->serverTime();
+    progress.startTime = TimeManager::serverTime();
     for (const int id : getRandomPack()) progress.Add(id);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+
+namespace Zorvane {
+
+class UISkins {
+public:
+    void TriggerInAppUnlock(int /*unlockedSkinId*/) {}
+};
+
+}  // namespace Zorvane

@@ -1,0 +1,11 @@
+#pragma once
+
+
+namespace Zorvane {
+
+class OffersContainer {
+public:
+    void ResetHeroOfferShown() {}
+};
+
+}  // namespace Zorvane
