@@ -56,7 +56,7 @@ void RemovePadding(std::string& bytes) {
     if (padding == 0 || padding > kBlockSize || !std::all_of(bytes.end() - padding, bytes.end(), isPadding)) {
         throw CipherError("the padding is wrong");
     }
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ public:
     Table() {
         for (int i = 0; i < Count; ++i) texts[i] = Write(i);
     }
-    std::string operator[](int64_t number) const { return number >= 0 && number < Count ? texts[number] : Write(number); }
+    std::string operator[](int64_t number) const {
+        return number >= 0 && number < Count ? texts[number] : Write(number);
+    }
 
 private:
     std::array<std::string, Count> texts;

@@ -172,22 +172,16 @@ static void Describe(CatalogueReader& in, WorldData& world) {
     in.Required("expModificator", world.expModificator);
 }
 
-static void Describe(CatalogueReader& in, LeagueData& league) {
-    in.NonEmpty("worlds", league.worlds);
-}
+static void Describe(CatalogueReader& in, LeagueData& league) { in.NonEmpty("worlds", league.worlds); }
 
-static void Describe(CatalogueReader& in, WorldsData& worlds) {
-    in.NonEmpty("leagues", worlds.leagues);
-}
+static void Describe(CatalogueReader& in, WorldsData& worlds) { in.NonEmpty("leagues", worlds.leagues); }
 
 static void Describe(CatalogueReader& in, TrophyRoadData& road) {
     in.Required("freeRewards", road.freeRewards);
     in.Required("vipRewards", road.vipRewards);
 }
 
-static void Describe(CatalogueReader& in, LevelsData& levels) {
-    in.Required("expForLevel", levels.expForLevel);
-}
+static void Describe(CatalogueReader& in, LevelsData& levels) { in.Required("expForLevel", levels.expForLevel); }
 
 static void Describe(CatalogueReader& in, AppStoreProduct& product) {
     in.Required("rewards", product.rewards);
@@ -405,9 +399,7 @@ static void Describe(CatalogueReader& in, EffectColors& entry) {
     in.Required("color", entry.color);
 }
 
-static void Describe(CatalogueReader& in, KillEffectSettings& effects) {
-    in.Required("colors", effects.colors);
-}
+static void Describe(CatalogueReader& in, KillEffectSettings& effects) { in.Required("colors", effects.colors); }
 
 static void Describe(CatalogueReader& in, ArenaBot& bot) {
     in.Required("startLevel", bot.startLevel);
@@ -424,9 +416,7 @@ static void Describe(CatalogueReader& in, LeagueBotSettings& league) {
     in.NonEmpty("World6Bots", league.World6Bots);
 }
 
-static void Describe(CatalogueReader& in, ArenaBotSettings& bots) {
-    in.NonEmpty("leagues", bots.leagues);
-}
+static void Describe(CatalogueReader& in, ArenaBotSettings& bots) { in.NonEmpty("leagues", bots.leagues); }
 
 static void Describe(CatalogueReader& in, OfferData& offer) {
     in.Required("id", offer.id);

@@ -24,7 +24,8 @@ Routine GameSettings::Init() {
     co_await NextFrame();
     CreatePools({Prefabs.fireAreaSquare, Prefabs.fireAreaCircle}, 0);
     CreatePools(
-        {Prefabs.gemPickUpFX, Prefabs.healthItem, Prefabs.lightning, Prefabs.magicWallPrefab, Prefabs.portalCrystal}, 1);
+        {Prefabs.gemPickUpFX, Prefabs.healthItem, Prefabs.lightning, Prefabs.magicWallPrefab, Prefabs.portalCrystal},
+        1);
     co_await NextFrame();
     CreatePools(Prefabs.punchEffects, 3);
     Core::CreatePool(Prefabs.rotatingWeapon, 0);

@@ -14,7 +14,8 @@ constexpr std::pair<PerkType, PerkType> kExclusivePairs[] = {
 };
 
 bool CanBeOffered(const PerkData& perk, const PerksProgress& progress) {
-    if (progress.gameLevel < perk.minLevel || progress.GetPerkLevel(perk.type) >= std::ssize(perk.upgrades)) return false;
+    if (progress.gameLevel < perk.minLevel || progress.GetPerkLevel(perk.type) >= std::ssize(perk.upgrades))
+        return false;
     for (const auto& [one, other] : kExclusivePairs) {
         if (perk.type == one && progress.GetPerkLevel(other) > 0) return false;
         if (perk.type == other && progress.GetPerkLevel(one) > 0) return false;

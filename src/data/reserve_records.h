@@ -40,7 +40,9 @@ struct WeaponAbilitiesData {
     std::vector<Sprite> abilitiesSprites;
 
     Sprite GetSprite(WeaponAbilityType type) const { return abilitiesSprites.at(static_cast<size_t>(type)); }
-    static std::string GetLocalization(WeaponAbilityType type) { return "ability_type_" + ToLowerAscii(EnumName(type)); }
+    static std::string GetLocalization(WeaponAbilityType type) {
+        return "ability_type_" + ToLowerAscii(EnumName(type));
+    }
 };
 
 struct WeaponAbility {

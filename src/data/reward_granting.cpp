@@ -107,7 +107,8 @@ Shown Grant(const Reward& reward, std::string_view item) {
         case Key1: return GrantMoney(reward, MoneyType::Key1, item);
         case Key2: return GrantMoney(reward, MoneyType::Key2, item);
         case PortalCrystals: return GrantMoney(reward, MoneyType::PortalCrystals, item);
-        case Energy: return Core::GameSettings->Energy.EnableEnergy ? GrantMoney(reward, MoneyType::Energy, item) : Shown();
+        case Energy:
+            return Core::GameSettings->Energy.EnableEnergy ? GrantMoney(reward, MoneyType::Energy, item) : Shown();
         case EquipItem: return GrantEquipment(reward);
         case WeaponUnlock: player.Equipment().AddWeapon(id); return reward;
         case RandomWeapon: return GrantWeapon(reward.RandomRewardInitialized ? id : RandomWeaponId(id));

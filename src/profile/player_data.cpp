@@ -1,12 +1,12 @@
 #include "profile/player_data.h"
 
+#include "data/lookup.h"
 #include "engine/base/names.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/log.h"
-#include "data/lookup.h"
 #include "profile/profile_json.h"
 
 namespace Zorvane {

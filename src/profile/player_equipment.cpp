@@ -111,8 +111,12 @@ void PlayerEquipment::CheckCurrentEquip() {
     if (!holds(a, ItemType::a)) equipRandomArmor();
 }
 
-void PlayerEquipment::equipRandomWeapon() { w = FirstOwnedOrGranted(ItemType::w, Core::GameData->Equip.defaultWeaponId); }
-void PlayerEquipment::equipRandomArmor() { a = FirstOwnedOrGranted(ItemType::a, Core::GameData->Equip.defaultArmor->id); }
+void PlayerEquipment::equipRandomWeapon() {
+    w = FirstOwnedOrGranted(ItemType::w, Core::GameData->Equip.defaultWeaponId);
+}
+void PlayerEquipment::equipRandomArmor() {
+    a = FirstOwnedOrGranted(ItemType::a, Core::GameData->Equip.defaultArmor->id);
+}
 
 int PlayerEquipment::FirstOwnedOrGranted(ItemType type, int defaultId) {
     for (const PlayerEquipmentItem& item : itemsData) {

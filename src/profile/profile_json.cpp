@@ -129,7 +129,9 @@ struct Writer {
         }
     }
     static Json Encode(bool flag) { return flag ? 1 : 0; }
-    static Json Encode(const PlayerEquipmentItem& item) { return Row{item.i, item.c, static_cast<int>(item.t), item.p}; }
+    static Json Encode(const PlayerEquipmentItem& item) {
+        return Row{item.i, item.c, static_cast<int>(item.t), item.p};
+    }
     static Json Encode(const QuestsProgress::Entry& quest) {
         Json row = Row{quest.id, quest.number, quest.taken};
         for (const int64_t value : quest.distinctValues) row.push_back(value);

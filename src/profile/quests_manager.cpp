@@ -46,7 +46,8 @@ std::vector<const DailyQuestData*> getAvailableQuests(Draw& draw, int level) {
     auto quests = fitting([&](const DailyQuestData& quest) {
         return quest.minLevel <= level && (quest.maxLevel == DailyQuestData::kNoMaxLevel || quest.maxLevel >= level);
     });
-    if (quests.empty()) quests = fitting([](const DailyQuestData& quest) { return quest.minLevel <= kHighestStandInLevel; });
+    if (quests.empty())
+        quests = fitting([](const DailyQuestData& quest) { return quest.minLevel <= kHighestStandInLevel; });
     if (quests.empty()) quests = fitting([](const DailyQuestData&) { return true; });
     return quests;
 }

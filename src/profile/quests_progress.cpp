@@ -26,7 +26,8 @@ bool QuestsProgress::IsQuestDone(int index) const {
     const DailyQuestData* quest = GetQuest(index);
     if (!quest) return false;
     const int64_t number = GetQuestNumber(index);
-    if (quest->questType == QuestType::q_kill_in_the_first_n_seconds) return number > 0 && number <= quest->targetNumber;
+    if (quest->questType == QuestType::q_kill_in_the_first_n_seconds)
+        return number > 0 && number <= quest->targetNumber;
     return number >= quest->targetNumber;
 }
 

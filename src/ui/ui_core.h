@@ -54,7 +54,35 @@ class UISpellBook;
 class UISpellInfo;
 class UITrophyRoad;
 
-enum class UIState { Loading, Lobby, Game, BankSoft, BankHard, Leaderboards, Player, Quests, Settings, Disconnected, ConnectingToGame, GameRewards, GameSettings, GameMenu, BankFreeItems, GameModes, Weapons, Skins, Info, BossFightMenu, GameWorlds, Equip, BankEnergy, Bank, TrophyRoad, Spellbook, Portal };
+enum class UIState {
+    Loading,
+    Lobby,
+    Game,
+    BankSoft,
+    BankHard,
+    Leaderboards,
+    Player,
+    Quests,
+    Settings,
+    Disconnected,
+    ConnectingToGame,
+    GameRewards,
+    GameSettings,
+    GameMenu,
+    BankFreeItems,
+    GameModes,
+    Weapons,
+    Skins,
+    Info,
+    BossFightMenu,
+    GameWorlds,
+    Equip,
+    BankEnergy,
+    Bank,
+    TrophyRoad,
+    Spellbook,
+    Portal
+};
 
 // The root of all screens. The state says which full screens are shown; pop-ups are shown and hidden directly.
 class UICore : public Component {

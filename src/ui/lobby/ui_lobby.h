@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Zorvane {
 
 class OffersContainer;

@@ -12,7 +12,9 @@ public:
     static void SetRingAttentionRequest(bool on) { SetFlag("ringAttentionRequest", on); }
 
 private:
-    static void SetFlag(std::string_view key, bool on) { on ? DeviceSettings::SetInt(key, 1) : DeviceSettings::Remove(key); }
+    static void SetFlag(std::string_view key, bool on) {
+        on ? DeviceSettings::SetInt(key, 1) : DeviceSettings::Remove(key);
+    }
 };
 
 }  // namespace Zorvane
