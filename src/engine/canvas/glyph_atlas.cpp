@@ -18,7 +18,6 @@ struct Atlas {
     glm::ivec2 next{0};
     int rowHeight = 0;
     std::unordered_map<uint64_t, Entry> entries;
-    SpriteRegion white;
 };
 
 Atlas atlas;
@@ -53,17 +52,6 @@ const Entry& Find(const Font::Glyph& glyph, int pixelsPerEm, float outline) {
         entry->second = {Add(picture.bitmap), {bottomLeft, bottomLeft + size}};
     }
     return entry->second;
-}
-
-SpriteRegion White() {
-    if (!atlas.white.texture) {
-        Bitmap patch = Bitmap::Blank({5, 5});
-        for (int y = 1; y < 4; ++y) std::fill_n(patch.At(1, y), 3 * 4, 255);
-        const SpriteRegion region = Add(patch);
-        const Vec2 middle = (region.uvTopLeft + region.uvBottomRight) * 0.5f;
-        atlas.white = {region.texture, middle, middle};
-    }
-    return atlas.white;
 }
 
 void Trim() {

@@ -12,8 +12,6 @@ struct Entry {
 };
 
 const Entry& Find(const Font::Glyph& glyph, int pixelsPerEm, float outline);
-// For plain colours.
-SpriteRegion White();
 // Starts afresh once it has grown large. Call it between frames.
 void Trim();
 

@@ -1,6 +1,5 @@
 #include "engine/canvas/image.h"
 
-#include "engine/canvas/glyph_atlas.h"
 #include "engine/scene/fields.h"
 
 namespace Zorvane {
@@ -17,7 +16,7 @@ public:
     ImageMesh(const Image& image, const Painter& painter, Color top, Color bottom)
         : image(image),
           painter(painter),
-          region(image.sprite ? image.sprite.Region() : GlyphAtlas::White()),
+          region((image.sprite ? image.sprite : Sprite::Named("white")).Region()),
           size(painter.placement.size),
           top(top),
           bottom(bottom) {}

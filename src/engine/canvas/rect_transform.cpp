@@ -50,8 +50,8 @@ void RectTransform::Describe(Fields& fields) {
 }
 
 float* RectTransform::AnimatedProperty(std::string_view name) {
-    if (name == "x") return &anchoredPosition.x;
-    if (name == "y") return &anchoredPosition.y;
+    if (name == "anchoredX") return &anchoredPosition.x;
+    if (name == "anchoredY") return &anchoredPosition.y;
     if (name == "width") return &sizeDelta.x;
     if (name == "height") return &sizeDelta.y;
     return nullptr;
