@@ -4,7 +4,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/shown_nodes.h"
-#include "engine/canvas/text.h"
+#include "engine/canvas/world_text.h"
 #include "engine/scene/fields.h"
 
 namespace Zorvane {
@@ -44,6 +44,7 @@ void Canvases::UpdateLayout() { Layout::UpdateAll(); }
 
 void Canvases::Draw(Overlay& overlay) {
     GlyphAtlas::Trim();
+    WorldText::DrawAll(overlay);
     for (const ShownNode& shown : ShownNodes()) {
         if (shown.tint.a <= 0) continue;
         for (const auto& component : shown.node->Components()) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/system/device.h"
+
+namespace Zorvane {
+
+// Fits its rectangle, whose parent fills the canvas, to the part of the screen that notches and system bars leave free.
+class SafeArea : public Component {
+public:
+    // The axis on which it keeps the whole screen.
+    enum class Constraint { None, Horizontal, Vertical };
+
+    void ApplySafeArea();
+    void SetConstraint(Constraint newConstraint);
+
+    void Describe(Fields& fields) override;
+
+private:
+    struct Conditions {
+        Rect safeArea;
+        Rect canvasPixelRect;
+        ScreenOrientation screenOrientation{};
+
+        bool operator==(const Conditions&) const = default;
+    };
+
+    void OnFrame(float) override;
+    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+
+    static Conditions current();
+    void applyBecause(std::string_view reason);
+
+    Constraint constraint = Constraint::None;
+    Conditions applied;
+};
+
+}  // namespace Zorvane
