@@ -35,7 +35,8 @@ constexpr std::string_view kFragmentSource = R"(
     in vec2 vUv;
     in vec4 vColor;
     out vec4 result;
-    void main() { result = texture(picture, vUv) * vColor; })";
+    // The bias keeps a sprite sharp until it is drawn at half its size.
+    void main() { result = texture(picture, vUv, -0.55) * vColor; })";
 
 struct Pipeline {
     Pipeline() {

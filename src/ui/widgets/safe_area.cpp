@@ -11,7 +11,9 @@ static const ComponentType<SafeArea> componentType;
 void SafeArea::Describe(Fields& fields) { fields.Optional("constraint", constraint); }
 
 // Every canvas covers the whole screen.
-SafeArea::Conditions SafeArea::current() { return {Device.SafeArea(), {Vec2(0), Device.screenSize}, Device.orientation}; }
+SafeArea::Conditions SafeArea::current() {
+    return {Device.SafeArea(), {Vec2(0), Device.screenSize}, Device.orientation};
+}
 
 void SafeArea::ApplySafeArea() {
     applied = current();
