@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/portraits.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
@@ -41,6 +42,7 @@ Engine::Engine(EngineConfig config) {
     config.extraContent.push_back(BuildInfo::BuildDir() / "art");
     Resources::SetRoots(std::move(config.extraContent));
     Markup::LoadKits();
+    DeclarePortraits();
     physics = std::make_unique<PhysicsWorld>();
 }
 

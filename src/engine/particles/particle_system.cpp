@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/shutdown.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/fields.h"
 
 namespace Zorvane {
@@ -56,12 +57,13 @@ void ParticleSystem::Describe(Fields& fields) {
 void ParticleSystem::OnCreate() { random = RandomStream(++nextSeed); }
 
 void ParticleSystem::OnEnable() {
-    Renderer::OnEnable();
+    onCanvas = node->GetInParents<Canvas>() != nullptr;
+    if (!onCanvas) Renderer::OnEnable();
     if (recipe.playOnEnable) Begin();
 }
 
 void ParticleSystem::OnDisable() {
-    Renderer::OnDisable();
+    if (!onCanvas) Renderer::OnDisable();
     emitting = false;
     particles.clear();
 }
@@ -91,7 +93,8 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::Emit(int count) {
     if (!IsRunning()) return;
-    for (int i = 0; i < count; ++i) AddParticle(Placement(*node));
+    const Mat4 emitter = MatrixOf(*node);
+    for (int i = 0; i < count; ++i) AddParticle(emitter);
     SetAsleep(false);
 }
 
@@ -107,7 +110,7 @@ void ParticleSystem::EmitDue(float dt) {
     if (before <= 0) Emit(recipe.burst);
 
     // Spread along the way that the node has come, so that a fast one leaves a line and not clumps.
-    Mat4 emitter = Placement(*node);
+    Mat4 emitter = MatrixOf(*node);
     const Vec3 here = emitter[3];
     const Vec3 from = std::exchange(lastPosition, here).value_or(here);
     owed += recipe.rate * dt + recipe.perUnit * glm::distance(from, here);
@@ -127,7 +130,8 @@ void ParticleSystem::AddParticle(const Mat4& emitter) {
     if (std::ssize(particles) >= recipe.limit) return;
     const auto pick = [&](Vec2 range) { return glm::mix(range.x, range.y, random.Value()); };
     const Mat4 frame = recipe.space == ParticleRecipe::Space::World ? emitter : Mat4(1);
-    const Quat aim(kUp, Normalized(recipe.direction));
+    const bool liesOnScreen = onCanvas && recipe.source != ParticleRecipe::Source::Cone;
+    const Quat aim(kUp, liesOnScreen ? kForward : Normalized(recipe.direction));
     const Launch launch = PickLaunch(recipe, random);
     const Vec3 inBox{random.Value() - 0.5f, random.Value() - 0.5f, random.Value() - 0.5f};
     const float scale = ScaleOf(frame).x;
@@ -147,7 +151,7 @@ void ParticleSystem::AddParticle(const Mat4& emitter) {
 void ParticleSystem::MoveParticles(float dt) {
     const float slowing = limitVelocity ? std::exp(-recipe.drag * dt) : 1;
     const bool pulled = attractor && externalForces && recipe.pull > 0;
-    const Vec3 goal = pulled ? glm::inverse(ToWorld()) * Placement(*attractor)[3] : Vec4();
+    const Vec3 goal = pulled ? glm::inverse(ToWorld()) * MatrixOf(*attractor)[3] : Vec4();
     for (Particle& particle : particles) {
         particle.velocity = (particle.velocity - kUp * (recipe.gravity * particle.scale * dt)) * slowing;
         if (pulled) {
@@ -164,9 +168,15 @@ void ParticleSystem::MoveParticles(float dt) {
 }
 
 Mat4 ParticleSystem::ToWorld() const {
-    return recipe.space == ParticleRecipe::Space::Local ? Placement(*node) : Mat4(1);
+    return recipe.space == ParticleRecipe::Space::Local ? MatrixOf(*node) : Mat4(1);
 }
 
-Mat4 ParticleSystem::Placement(const Node& of) const { return of.WorldMatrix(); }
+Mat4 ParticleSystem::MatrixOf(const Node& of) const {
+    if (!onCanvas) return of.WorldMatrix();
+    const Placement placement = Placement::Of(&of);
+    const auto inUnits = [](Vec2 pixels, float w) { return Vec4(pixels / Placement::PixelsPerUnit(), 0, w); };
+    return {inUnits(placement.xAxis, 0), inUnits(placement.yAxis, 0), Vec4(kForward, 0),
+            inUnits(placement.Center(), 1)};
+}
 
 }  // namespace Zorvane

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/canvas/painter.h"
 #include "engine/particles/particle_recipe.h"
 #include "engine/render/renderer.h"
 
@@ -11,7 +12,7 @@ namespace Zorvane {
 
 // Sprites or small shapes that are born, move and fade, in the world or on the canvas that its node is on. It draws
 // from a random stream of its own, and costs nothing per frame while it is stopped and has no particles.
-class ParticleSystem : public Renderer {
+class ParticleSystem : public Renderer, public CanvasDrawable {
 public:
     ParticleSystem() { SetAsleep(true); }
 
@@ -26,6 +27,7 @@ public:
 
     Sphere Bounds() const override;
     void Draw(DrawList& list) const override;
+    void Draw(const Painter& painter) override;
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnEnable() override;
@@ -56,7 +58,8 @@ private:
     void EmitDue(float dt);
     void AddParticle(const Mat4& emitter);
     void MoveParticles(float dt);
-    Mat4 Placement(const Node& of) const;
+    // In the world, or on the screen in canvas units.
+    Mat4 MatrixOf(const Node& of) const;
     // From the space that the particles are in to the world.
     Mat4 ToWorld() const;
     Color ColorOf(const Particle& particle) const;
@@ -64,6 +67,7 @@ private:
     Node* attractor = nullptr;
     RandomStream random;
     std::vector<Particle> particles;
+    bool onCanvas = false;
     bool emitting = false;
     float clock = 0;
     float owed = 0;  // the fraction of a particle that is due

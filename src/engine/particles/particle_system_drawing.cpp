@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/particles/particle_system.h"
@@ -52,6 +54,24 @@ void ParticleSystem::Draw(DrawList& list) const {
                 DrawList::Rectangle(center, flat ? kRight : eye[0], flat ? kForward : eye[1], size, angle, color);
             list.quads.push_back({recipe.sprite, corners, recipe.additive, recipe.order});
         }
+    }
+}
+
+// The canvas is the x-y plane of a world that is seen straight on.
+void ParticleSystem::Draw(const Painter& painter) {
+    DrawList list(View{});
+    Draw(list);
+    Painter onScreen = painter;
+    onScreen.placement = Placement::OfScreen();
+    if (recipe.additive) onScreen.blend = Overlay::Blend::Additive;
+    for (const DrawList::Quad& quad : list.quads) {
+        const SpriteRegion region = quad.sprite.Region();
+        std::array<Overlay::Corner, 4> corners;
+        std::ranges::transform(quad.corners, corners.begin(), [&](const DrawList::Corner& corner) {
+            return Overlay::Corner{corner.position, glm::mix(region.uvTopLeft, region.uvBottomRight, corner.uv),
+                                   corner.color};
+        });
+        onScreen.Quad(*region.texture, corners);
     }
 }
 

@@ -66,7 +66,10 @@ struct AuthoredForm {
         for (const auto& run : lathe.runs) Modelling::AddLathe(mesh, Modelling::Spline(run, steps), around, arc);
         for (const auto& run : tube.runs) Modelling::AddTube(mesh, Modelling::Spline(run, steps), around);
         std::vector<std::vector<Vec2>> outline;
-        for (const auto& run : extrude.runs) outline.push_back(Modelling::Spline(run, steps));
+        for (const auto& run : extrude.runs) {
+            if (!faceted) outline.push_back(Modelling::Spline(run, steps));
+            for (size_t i = 1; faceted && i < run.size(); ++i) outline.push_back({run[i - 1], run[i]});
+        }
         if (!outline.empty()) Modelling::AddExtrusion(mesh, outline, bevel);
         return faceted ? Modelling::Faceted(mesh) : mesh;
     }

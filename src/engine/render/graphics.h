@@ -4,6 +4,10 @@
 
 namespace Zorvane {
 
+class Camera;
+class DrawList;
+struct Lighting;
+
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -21,6 +25,10 @@ namespace Graphics {
 DrawStats DrawFrame();
 // Draws a frame and reads it back.
 Screenshot Capture();
+// What the camera sees, with no canvas. Unless it clears to the sky, the background keeps its alpha.
+Bitmap DrawToBitmap(Camera& camera, glm::ivec2 size);
+// On a clear background, at the size of the list's view.
+Bitmap DrawToBitmap(DrawList& list, const Lighting& lighting);
 
 void CountDrawCall(int triangles);
 

@@ -7,7 +7,7 @@ namespace Zorvane {
 
 // The sun, the sky and the air of a scene. The defaults are a clear day.
 struct Lighting {
-    Vec3 toSun{-0.45f, 0.8f, -0.4f};
+    Vec3 toSun{-0.58f, 0.78f, -0.24f};
     Color sun{1.0f, 0.99f, 0.95f};     // multiplies the lit side
     Color shade{0.66f, 0.64f, 0.84f};  // and this the other
     Color rim{0.85f, 0.93f, 1.0f, 0.3f};

@@ -13,6 +13,10 @@ Sphere Sphere::Transformed(const Mat4& matrix) const {
     return {matrix * Vec4(center, 1), radius * std::max({scale.x, scale.y, scale.z})};
 }
 
+Vec3 Mesh::Vertex::PositionAtScale(Vec3 scale) const {
+    return position + trim * (std::min({scale.x, scale.y, scale.z}) / scale - 1.0f);
+}
+
 void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     // With less trim, so that a capsule's waist, which has no height until it is stretched, counts as having some.
     const auto corner = [&](uint32_t i) { return vertices[i].position - vertices[i].trim * 0.5f; };

@@ -26,6 +26,9 @@ struct Mesh {
         Vec3 trim{0};
         Color color;
         float glow = 0;
+
+        // Where it must be before that scale is applied.
+        Vec3 PositionAtScale(Vec3 scale) const;
     };
 
     // Turns it to face the way of its corners' normals, and leaves it out if it has no area.

@@ -1,6 +1,5 @@
 #include "engine/render/mesh_builder.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,14 +14,13 @@ Mat4 MeshBuilder::Place(Vec3 position, Vec3 size, Quat rotation) {
 void MeshBuilder::Add(Form form, const Mat4& matrix, const Paint& paint, Fineness fineness) {
     const Mesh& source = *form.At(fineness);
     const Vec3 scale = ScaleOf(matrix);
-    const float smallest = std::min({scale.x, scale.y, scale.z});
-    if (smallest == 0) return;
+    if (scale.x * scale.y * scale.z == 0) return;
 
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Mesh::Vertex& vertex : source.vertices) {
         const Vec3 normal = vertex.normal / (vertex.trim == Vec3(0) ? scale * scale : scale);
         mesh.vertices.push_back({
-            .position = matrix * Vec4(vertex.position + vertex.trim * (smallest / scale - 1.0f), 1),
+            .position = matrix * Vec4(vertex.PositionAtScale(scale), 1),
             .normal = glm::normalize(glm::mat3(matrix) * normal),
             .color = Lerp(paint.bottom.value_or(paint.color), paint.color, Clamp01(vertex.position.y + 0.5f)),
             .glow = paint.glow,
