@@ -68,8 +68,8 @@ TEST_F(WorldTest, ALaterCameraDrawsItsOwnLayersOverTheFirstAndMaySwitchOffTheFog
     Spawn(R"(<Node><Light fogDistance="1 2" fogColor="#00f"/></Node>)");
     Node* front = Spawn(R"(<Node><Camera depth="1" clear="DepthOnly" cullingMask="UI"/></Node>)");
     Spawn(R"(<Node><Camera cullingMask="Default"/></Node>)");
-    Spawn(R"(<box position="0 0 5" size="9 9 1" color="#0f0"/>)");
-    Spawn(R"(<box position="0 0 9" layer="UI" color="#f00" glow="1"/>)");
+    Spawn(R"(<cube position="0 0 5" size="9 9 1" color="#0f0"/>)");
+    Spawn(R"(<cube position="0 0 9" layer="UI" color="#f00" glow="1"/>)");
     front->Get<Camera>()->onBeforeDraw.Subscribe(front, [] { Light::fog = false; });
     front->Get<Camera>()->onAfterDraw.Subscribe(front, [] { Light::fog = true; });
 
@@ -99,7 +99,7 @@ TEST_F(WorldTest, LikeThingsShareADrawCall) {
     Scene::Load("Playground");
     RunSeconds(1);
     const DrawStats before = Graphics::Capture().stats;
-    for (int i = 0; i < 20; ++i) Spawn(R"(<sphere color="#123"><glow/></sphere>)");
+    for (int i = 0; i < 20; ++i) Spawn(R"(<sphere color="#123"><halo/></sphere>)");
     const DrawStats after = Graphics::Capture().stats;
     EXPECT_EQ(after.drawCalls, before.drawCalls);
     EXPECT_GT(after.triangles, before.triangles);
