@@ -74,6 +74,39 @@ public:
     static inline bool FirstLaunch = false;
     static inline bool IsLastRequestedGameOnline = false;
 
+    Core();
+    ~Core() override;
+    void Describe(Fields& fields) override;
+
+    // A service: a new node below the hub's, named after its one component.
+    template <class T>
+    static T* CreateInstance() {
+        return Node::Create(std::string(kTypeName<T>), Instance->node)->AddComponent<T>();
+    }
+
+    // Logs in to the backend and, however that ends, goes on to the lobby or the tutorial.
+    static void Connect();
+    // Logs in while the game goes on at once.
+    static void backgroundAuthPlayfab();
+    static bool Connected();
+
+    // Every match is local, whatever is asked for. The callbacks may be empty.
+    static void StartGame(bool isOnline);
+    static void LoadGameScene(OnSceneLoaded callback);
+    static void LoadGameScene(std::string_view sceneName, OnSceneLoaded callback);
+    static void LoadLobbyScene(OnSceneLoaded callback);
+    // Forgets the player's progress on this device, but not their preferences.
+    static void DeleteAllPlayerPrefs();
+    // Takes the hub, its services, pools and screens down, and starts over.
+    static void Restart();
+
+    static void TrackEvent(const std::map<std::string, std::string>& values, std::string_view eventName);
+    static void TrackAdWatched() { TrackEvent({}, "ad_watched"); }
+
+    // Ends the save that the hub asked the backend adapter for.
+    void FinishSave() { savePlayerDataInProgress = false; }
+    void CancelSave() { savePlayerDataRequest = false; }
+
     // Delayed actions outlive scenes and cannot be cancelled, so they capture Refs or are Guarded.
     static void WaitBefore(float seconds, std::function<void()> action);
     template <std::invocable MakeRoutine>
@@ -103,10 +136,42 @@ public:
     static std::unique_ptr<IVibrator> CreateVibrator();
 
 private:
+    struct Owned;
+
+    void OnCreate() override;
+    void OnStart() override { StartRoutine(start()); }
+    void OnPause(bool paused) override;
+    void OnDestroy() override;
+
+    Routine start();
+    Routine waitForConsent();
+    void onPreloadSceneLoaded();
+    Routine preload();
+    Routine createServices();
+    void authenticate(bool inBackground);
+    void onAuthComplete(bool success);
+    static void preLobbyThings();
+    static void GoToLobby();
+    static void GoToTheFirstEasyGame();
+    static void onLobbySceneLoaded();
+    static Routine waitAndStartGame();
+
+    void onPlayerDataChanged();
+    void onUpdateDelta(float dt);
+    static void flushProfile();
+
     static void waitBeforeRoutine(float seconds, std::function<Routine()> makeRoutine);
     static PoolController* findPool(std::string_view name);
 
+    std::unique_ptr<Owned> owned;
     std::map<std::string, Ref<PoolController>, std::less<>> pools;
+    Node* AppsFlyerObject = nullptr;
+    bool gdprChecked = false;
+    bool isPlayfabAuthBackgrounded = false;
+
+    bool savePlayerDataRequest = false;
+    bool savePlayerDataInProgress = false;
+    float savePlayerDataTimer = 0;
 };
 
 }  // namespace Zorvane

@@ -5,9 +5,9 @@
 #include "data/lookup.h"
 #include "engine/system/device_settings.h"
 #include "profile/player_data.h"
+#include "ui/lobby/home/ui_lobby.h"
 #include "ui/lobby/offers/offers_container.h"
 #include "ui/lobby/offers/ui_hero_offer.h"
-#include "ui/lobby/ui_lobby.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {

@@ -53,15 +53,29 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float dt) {
-    Clock::now.time += dt;
-    Clock::now.frameTime = dt;
+    // The key that closes a service's screen must not reach the game in the same frame.
+    const bool gameRuns = !covered;
     Clock::now.utcTicks += std::llround(static_cast<double>(dt) * Clock::kTicksPerSecond);
-    ++Clock::now.frame;
+    if (gameRuns) {
+        Clock::now.time += dt;
+        Clock::now.frameTime = dt;
+        ++Clock::now.frame;
+    }
 
     Input::BeginFrame();
     Canvases::DispatchInput();
-    onOutsideAnswers.Raise();
+    onOutsideAnswers.Raise(dt);
+    if (gameRuns) RunGame(dt);
+    Scene::EndFrame();
+    Canvases::UpdateLayout();
 
+    if ((timeSinceSettingsSave += dt) >= kSettingsSavePeriod) {
+        timeSinceSettingsSave = 0;
+        DeviceSettings::Save();
+    }
+}
+
+void Engine::RunGame(float dt) {
     RunDueSteps(dt);
 
     Scheduler::ResumeDueRoutines();
@@ -72,14 +86,6 @@ void Engine::RunFrame(float dt) {
     Scheduler::StartNewComponents();
     Scheduler::Run(Phase::Animate, dt);
     Scheduler::Run(Phase::LateFrame, dt);
-
-    Scene::EndFrame();
-    Canvases::UpdateLayout();
-
-    if ((timeSinceSettingsSave += dt) >= kSettingsSavePeriod) {
-        timeSinceSettingsSave = 0;
-        DeviceSettings::Save();
-    }
 }
 
 void Engine::RunDueSteps(float dt) {
@@ -104,6 +110,11 @@ Screenshot Engine::TakeScreenshot() {
 void Engine::SetPaused(bool paused) {
     TellRunningComponents(&Component::OnPause, paused);
     DeviceSettings::Save();
+}
+
+void Engine::SetCovered(bool value) {
+    covered = value;
+    SetPaused(value);
 }
 
 void Engine::SetFocused(bool focused) { TellRunningComponents(&Component::OnFocus, focused); }

@@ -37,6 +37,8 @@ public:
     void RunFrame(float dt);
     void SetPaused(bool paused);
     void SetFocused(bool focused);
+    // While a service's own screen covers the game, the game is paused: frames serve only input and the services.
+    void SetCovered(bool value);
 
     // At most once, and before any screenshot. Throws std::runtime_error when there is no display.
     Window& OpenWindow(std::string_view title);
@@ -44,13 +46,15 @@ public:
     Screenshot TakeScreenshot();
 
     // Raised in every frame between input and physics: the moment for answers from outside.
-    Event<> onOutsideAnswers;
+    Event<float> onOutsideAnswers;
 
 private:
+    void RunGame(float dt);
     void RunDueSteps(float dt);
 
     std::unique_ptr<Window> window;
     std::unique_ptr<PhysicsWorld> physics;
+    bool covered = false;
     double unsimulatedTime = 0;
     float timeSinceSettingsSave = 0;
 };

@@ -52,6 +52,7 @@ public:
     void CallOnChanged(PlayerDataField part);
     // The names of the parts changed since the last upload. They survive restarts.
     std::vector<std::string> GetChangedFields() const;
+    void addChangedFields(PlayerDataField part);
     void ResetChangedFields();
     // Those parts as the backend keeps them; nothing when none has changed.
     std::optional<std::map<std::string, std::string>> GetDict();
@@ -110,7 +111,6 @@ public:
     void GiveAllWeapons();
 
 private:
-    void addChangedFields(PlayerDataField part);
     bool TakeOverStoredProfile();
 
     ProfileFile file;

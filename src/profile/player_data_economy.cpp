@@ -5,7 +5,7 @@
 #include "profile/player_data.h"
 #include "services/ach_manager.h"
 #include "services/analytics.h"
-#include "ui/popups/ui_level_up.h"
+#include "ui/match/ui_level_up.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {

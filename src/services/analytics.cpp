@@ -10,6 +10,8 @@
 #include "engine/system/log.h"
 #include "platform/platform.h"
 #include "platform/telemetry.h"
+#include "profile/player_data.h"
+#include "services/applovin_manager.h"
 
 namespace Zorvane {
 namespace {
@@ -18,10 +20,10 @@ using nlohmann::json;
 
 constexpr bool kBuffered = true;
 
-int PlayerLevel() { return 0; }
+int PlayerLevel() { return Core::Player->Balance().Level; }
 
 json AdParameters(std::string_view placement, std::string_view adsType) {
-    return {{"ad_type", adsType}, {"placement", placement}, {"connection", -1}};
+    return {{"ad_type", adsType}, {"placement", placement}, {"connection", Core::Ads->ConnectionState}};
 }
 
 json BattleParameters(std::string_view gameMode, bool isOnline, const Analytics::Loadout& loadout) {
@@ -46,6 +48,29 @@ json With(json parameters, const json& more) {
 }
 
 }  // namespace
+
+Analytics::Loadout Analytics::Loadout::OfPlayer() {
+    PlayerData& player = *Core::Player;
+    const auto name = [&](PlayerEquipSlotType slot) {
+        const auto item = player.Equipment().GetItem(slot);
+        return item ? item->GetItemName() : "none";
+    };
+    const auto level = [&](PlayerEquipSlotType slot) {
+        const auto item = player.Equipment().GetItem(slot);
+        return item ? item->GetLevel() + 1 : 0;
+    };
+    using Slot = PlayerEquipSlotType;
+    return {.weapon = std::to_string(player.CurrentWeapon()),
+            .skin = std::to_string(player.CurrentSkin()),
+            .battleCount = player.Stats().GamesPlayed,
+            .armorName = name(Slot::armor),
+            .ring1Name = name(Slot::ring1),
+            .ring2Name = name(Slot::ring2),
+            .weaponLevel = level(Slot::weapon),
+            .armorLevel = level(Slot::armor),
+            .ring1Level = level(Slot::ring1),
+            .ring2Level = level(Slot::ring2)};
+}
 
 void Analytics::sendEvent(Text name, json data, bool buffered) {
     Platform::EventAnalytics* sdk = Platform::Services.events;

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/template.h"
-#include "engine/system/build_info.h"
-#include "engine/system/clock.h"
 
 namespace Zorvane {
 
@@ -14,12 +12,8 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Launch() {
-    constexpr int64_t kNoonInJune2030 = Clock::kUnixEpochTicks + 1'907'755'200 * Clock::kTicksPerSecond;
     engine.reset();
-    engine.emplace(EngineConfig{.device = {.dataDir = data.path},
-                                .extraContent = {content.path, BuildInfo::SourceDir() / "tests/content"},
-                                .seed = 1,
-                                .utcTicks = kNoonInJune2030});
+    engine.emplace(TestConfig(data, content));
 }
 
 void EngineTest::RunFrames(int count) {

@@ -1,27 +1,16 @@
 #include "support/sandbox.h"
 
-#include <cstdlib>
-#include <fstream>
-
+#include "engine/system/build_info.h"
+#include "engine/system/clock.h"
 #include "engine/system/log.h"
 
 namespace Zorvane {
-namespace {
 
-std::filesystem::path MakeUniqueFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "zorvane-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
-}  // namespace
-
-TemporaryFolder::TemporaryFolder() : path(MakeUniqueFolder()) {}
-
-TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-void TemporaryFolder::Write(const std::filesystem::path& file, std::string_view text) const {
-    std::filesystem::create_directories((path / file).parent_path());
-    std::ofstream(path / file, std::ios::binary) << text;
+EngineConfig TestConfig(const TemporaryFolder& data, const TemporaryFolder& content) {
+    return {.device = {.dataDir = data.path},
+            .extraContent = {content.path, BuildInfo::SourceDir() / "tests/content"},
+            .seed = 1,
+            .utcTicks = Clock::kUnixEpochTicks + 1'907'755'200 * Clock::kTicksPerSecond};
 }
 
 LogCapture::LogCapture() {

@@ -5,20 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/engine.h"
+#include "engine/system/files.h"
 
 namespace Zorvane {
-
-// A folder that exists for as long as this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-
-    void Write(const std::filesystem::path& file, std::string_view text) const;
-
-    const std::filesystem::path path;
-};
 
 // Keeps the log quiet and collects its errors.
 class LogCapture : public Object {
@@ -31,5 +21,8 @@ public:
 private:
     std::vector<std::string> errors;
 };
+
+// Noon on a day in June 2030, seed 1, and `content` before tests/content/ and the game's own.
+EngineConfig TestConfig(const TemporaryFolder& data, const TemporaryFolder& content);
 
 }  // namespace Zorvane

@@ -23,6 +23,8 @@ public:
     static int64_t UtcTicks() { return now.utcTicks; }
     static int64_t LocalTicks() { return now.utcTicks + now.utcOffsetSeconds * kTicksPerSecond; }
     static void SetUtcTicks(int64_t ticks) { now.utcTicks = ticks; }
+    // The real time, for hosts that follow it.
+    static int64_t TicksOfSystemClock();
 
 private:
     friend class Engine;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include <unistd.h>
@@ -16,6 +18,12 @@ std::error_code WriteThrough(const std::filesystem::path& path, std::string_view
     const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
     return written ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+std::filesystem::path MakeUniqueFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "zorvane-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make a folder");
+    return pattern;
 }
 
 }  // namespace
@@ -36,6 +44,15 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     if (!error) std::filesystem::rename(temporary, path, error);
     if (error) std::remove(temporary.c_str());
     return error;
+}
+
+TemporaryFolder::TemporaryFolder() : path(MakeUniqueFolder()) {}
+
+TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path); }
+
+void TemporaryFolder::Write(const std::filesystem::path& file, std::string_view text) const {
+    std::filesystem::create_directories((path / file).parent_path());
+    std::ofstream(path / file, std::ios::binary) << text;
 }
 
 }  // namespace Zorvane

@@ -17,4 +17,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // new.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// A folder that exists for as long as this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+
+    void Write(const std::filesystem::path& file, std::string_view text) const;
+
+    const std::filesystem::path path;
+};
+
 }  // namespace Zorvane

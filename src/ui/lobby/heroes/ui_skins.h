@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/ui_base.h"
+
 namespace Zorvane {
 
-class UISkins {
+class UISkins : public UIBase {
 public:
     void TriggerInAppUnlock(int /*unlockedSkinId*/) {}
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "ui/ui_base.h"
 
 namespace Zorvane {
 
-class UIHeroOffer {
+class UIHeroOffer : public UIBase {
 public:
     int64_t GetTimeLeft(bool /*createStartTimeIfNotExist*/) const { return 0; }
     void ResetStartTime() {}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/ui_base.h"
+
 namespace Zorvane {
 
-class UILevelUp {
+class UILevelUp : public UIBase {
 public:
+    using UIBase::Show;
     void Show(int /*level*/, int /*exp*/, int /*addExp*/, int /*expForNextLevel*/) {}
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ui/ui_base.h"
+
 namespace Zorvane {
 
 class OffersContainer;
 
-class UILobby {
+class UILobby : public UIBase {
 public:
+    void SetAchisProgress(int /*completed*/, int /*total*/) {}
+
     OffersContainer* offersContainer = nullptr;
 };
 

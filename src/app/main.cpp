@@ -1,0 +1,27 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/desktop_host.h"
+#include "engine/system/build_info.h"
+#include "engine/system/window.h"
+
+int main(int count, char** arguments) {
+    using namespace Zorvane;
+
+    std::string dataDir;
+    CLI::App command(
+        "Zorvane: throw spells, outlast the arena.\n"
+        "WASD or the arrows run, Space throws, Q and E use skills, Escape goes back.");
+    command.set_version_flag("--version", fmt::format("Zorvane {}", BuildInfo::Version()));
+    command.add_option("--data-dir", dataDir, "Where the profile and settings are kept");
+    CLI11_PARSE(command, count, arguments);
+
+    try {
+        EngineConfig config = Application::ConfigOfThisDevice();
+        config.device.dataDir = dataDir.empty() ? Window::UserDataFolder("zorvane") : std::filesystem::path(dataDir);
+        DesktopHost(std::move(config)).Run();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "zorvane: {}\n", failure.what());
+        return 1;
+    }
+}

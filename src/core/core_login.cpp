@@ -1,0 +1,93 @@
+#include <nlohmann/json.hpp>
+
+#include "core/core.h"
+#include "engine/system/device_settings.h"
+#include "engine/system/log.h"
+#include "match/game_core.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "platform/telemetry.h"
+#include "profile/player_data.h"
+#include "services/analytics.h"
+#include "services/auth_manager.h"
+#include "services/time_manager.h"
+#include "ui/ui_core.h"
+
+namespace Zorvane {
+namespace {
+
+// A profile that has changed more often than this belongs to someone who has played before.
+constexpr int64_t kLastNewcomerVersion = 4;
+
+void SendOncePerInstallEvents() {
+    constexpr std::pair<std::string_view, double> kEvents[] = {
+        {"Low_value_enter_0_01", 0.01}, {"Low_value_enter_0_03", 0.03}, {"Low_value_enter_0_16", 0.16}};
+
+    if (DeviceSettings::Has("Low_value_enter_last_date") || DeviceSettings::Has("Low_value_enter_called")) return;
+    DeviceSettings::SetString("Low_value_enter_called", "1");
+    for (const auto& [name, value] : kEvents)
+        Platform::Services.revenue->LogEvent(name, {{"value", value}, {"currency", "usd"}});
+}
+
+void LogVersion() { Log::Info("PLAYER VERSION {} {}", Core::Player->Version(), BoolName(Core::FirstLaunch)); }
+
+}  // namespace
+
+void Core::Connect() {
+    Log::Info("PLAYER VERSION {}", Player->Version());
+    Instance->authenticate(false);
+    UI->SetState(UIState::Loading);
+}
+
+void Core::backgroundAuthPlayfab() {
+    Instance->authenticate(true);
+    preLobbyThings();
+}
+
+bool Core::Connected() { return Platform::Services.backend->IsLoggedIn() && Time->Initialized; }
+
+void Core::authenticate(bool inBackground) {
+    isPlayfabAuthBackgrounded = inBackground;
+    Auth->OnAuthComplete.Unsubscribe(this);
+    Auth->OnAuthComplete.Subscribe(this, &Core::onAuthComplete);
+    Auth->Authenticate();
+}
+
+// The game goes on whether the login worked or not.
+void Core::onAuthComplete(bool) {
+    try {
+        Log::Info("Sending the login event");
+        Platform::Services.revenue->LogEvent(Platform::RevenueAnalytics::kLoginEvent, nlohmann::json::object());
+        SendOncePerInstallEvents();
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+    Auth->OnAuthComplete.Unsubscribe(this);
+    if (!isPlayfabAuthBackgrounded) preLobbyThings();
+}
+
+void Core::preLobbyThings() {
+    Analytics->LoginEvent();
+    LogVersion();
+    if (Player->Version() > kLastNewcomerVersion) FirstLaunch = false;
+    Time->Initialized = true;
+    Player->Equipment().OptimizeIds();
+    Player->Equipment().CheckCurrentEquip();
+    Player->CheckLeagueComplete();
+    Player->CheckNotAvailableSkins();
+    LogVersion();
+
+    WaitBefore(0.2f, [] {
+        LogVersion();
+        if (!FirstLaunch) return GoToLobby();
+        GameCore::TutorialGame = true;
+        GoToTheFirstEasyGame();
+    });
+}
+
+void Core::TrackEvent(const std::map<std::string, std::string>& values, std::string_view eventName) {
+    Log::Info("Attribution event {} with {} values", eventName, values.size());
+    Platform::Services.attribution->SendEvent(eventName, values);
+}
+
+}  // namespace Zorvane

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Zorvane {
+
+class InputManager : public Component {};
+
+}  // namespace Zorvane

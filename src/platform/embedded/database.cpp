@@ -1,0 +1,59 @@
+#include "platform/embedded/database.h"
+
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace Zorvane::Platform {
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    Check(status);
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(connection.get()));
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    for (int index = 1; const Value& parameter : parameters) {
+        const auto* text = std::get_if<std::string>(&parameter);
+        Check(text ? sqlite3_bind_text64(statement, index++, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8)
+                   : sqlite3_bind_int64(statement, index++, std::get<int64_t>(parameter)));
+    }
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::vector<Value>& cells = rows.emplace_back().cells;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                cells.emplace_back(std::string(text, sqlite3_column_bytes(statement, column)));
+            } else {
+                cells.emplace_back(static_cast<int64_t>(sqlite3_column_int64(statement, column)));
+            }
+        }
+    }
+    Check(status);
+    return rows;
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+    Run("BEGIN");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace Zorvane::Platform

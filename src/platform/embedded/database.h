@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Zorvane::Platform {
+
+// An SQLite file. Values only ever reach a statement as bound parameters. Failures throw std::runtime_error.
+class Database {
+public:
+    using Value = std::variant<int64_t, std::string>;
+
+    struct Row {
+        std::vector<Value> cells;
+
+        int64_t Number(int column) const { return std::get<int64_t>(cells[column]); }
+        const std::string& Text(int column) const { return std::get<std::string>(cells[column]); }
+    };
+
+    explicit Database(const std::filesystem::path& file);
+
+    std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});
+    // All of `work` takes effect, or none of it.
+    void InTransaction(const std::function<void()>& work);
+
+private:
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+}  // namespace Zorvane::Platform

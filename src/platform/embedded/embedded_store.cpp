@@ -1,0 +1,55 @@
+#include "platform/embedded/embedded_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input.h"
+#include "engine/system/log.h"
+#include "engine/system/resources.h"
+
+namespace Zorvane::Platform {
+
+EmbeddedStore::EmbeddedStore(Engine& engine, Mailbox& mailbox)
+    : engine(engine),
+      mailbox(mailbox),
+      pricesByPrefix(nlohmann::json::parse(*Resources::Read("services/prices.json"))) {}
+
+void EmbeddedStore::Initialize() {
+    mailbox.Post([this] { connected = true; });
+}
+
+// The longest listed prefix of the id holds, which is the last in the map's order.
+double EmbeddedStore::Price(std::string_view productId) const {
+    double price = 0;
+    for (const auto& [prefix, listed] : pricesByPrefix) {
+        if (productId.starts_with(prefix)) price = listed;
+    }
+    return price;
+}
+
+std::string EmbeddedStore::PriceText(std::string_view productId) const {
+    return fmt::format("${:.2f}", Price(productId));
+}
+
+void EmbeddedStore::Buy(const std::string& productId) {
+    mailbox.Post([=, this] {
+        if (health == Health::silent || sheet) return;
+        if (IsReady() && Price(productId) > 0) return OpenSheet(productId);
+        Log::Warning("The store cannot sell {} now", productId);
+    });
+}
+
+void EmbeddedStore::OpenSheet(const std::string& productId) {
+    sheet.emplace(engine, "screens/services/store");
+    sheet->SetText("price", PriceText(productId));
+    sheet->OnTap("cancel", [this] { sheet.reset(); });
+    sheet->OnTap("buy", [=, this] {
+        sheet.reset();
+        onPaid.Raise(productId);
+    });
+}
+
+void EmbeddedStore::Update() {
+    if (Input::WasPressed(Key::Escape)) sheet.reset();
+}
+
+}  // namespace Zorvane::Platform

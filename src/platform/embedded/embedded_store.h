@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/embedded/mailbox.h"
+#include "platform/embedded/sheet.h"
+#include "platform/store.h"
+
+namespace Zorvane::Platform {
+
+// Prices come from content, and a sheet confirms each purchase. No money is charged.
+class EmbeddedStore : public Store {
+public:
+    EmbeddedStore(Engine& engine, Mailbox& mailbox);
+
+    void Initialize() override;
+    bool IsReady() const override { return connected && health == Health::ok; }
+    double Price(std::string_view productId) const override;
+    std::string PriceText(std::string_view productId) const override;
+    void Buy(const std::string& productId) override;
+
+    void Update();
+
+    Health health = Health::ok;
+
+private:
+    void OpenSheet(const std::string& productId);
+
+    Engine& engine;
+    Mailbox& mailbox;
+    std::map<std::string, double> pricesByPrefix;
+    bool connected = false;
+    std::optional<Sheet> sheet;
+};
+
+}  // namespace Zorvane::Platform

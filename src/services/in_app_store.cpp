@@ -1,0 +1,37 @@
+#include "services/in_app_store.h"
+
+#include "core/core.h"
+#include "data/game_data.h"
+#include "engine/system/log.h"
+#include "platform/platform.h"
+#include "platform/store.h"
+#include "profile/player_data.h"
+
+namespace Zorvane {
+
+using Platform::Services;
+
+void InAppStore::Init() {
+    Services.store->onPaid.Subscribe(this, &InAppStore::onPaid);
+    Services.store->Initialize();
+}
+
+bool InAppStore::IsReady() const { return Services.store->IsReady(); }
+std::string InAppStore::GetPriceText(std::string_view platformId) const {
+    return Services.store->PriceText(platformId);
+}
+double InAppStore::GetPrice(std::string_view platformId) const { return Services.store->Price(platformId); }
+void InAppStore::Buy(const std::string& platformId) { Services.store->Buy(platformId); }
+
+void InAppStore::onPaid(const std::string& platformId) {
+    const AppStoreProduct* product = Core::GameData->GetAppStoreProductByPlatformId(platformId);
+    if (!product) return Log::Error("The catalogue has no product {}", platformId);
+
+    for (const Reward& reward : product->rewards) reward.Take(true, product->id, false);
+    Core::Player->Stats().AddPurchasedProduct(platformId);
+    // What was paid for must not wait for the end of a match to reach the disk.
+    Core::Player->SaveLocal();
+    onPurchased.Raise(*product);
+}
+
+}  // namespace Zorvane

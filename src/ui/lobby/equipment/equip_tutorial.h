@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Zorvane {
+
+class EquipTutorial : public Component {
+public:
+    bool IsActive = false;
+};
+
+}  // namespace Zorvane
