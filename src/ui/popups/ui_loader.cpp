@@ -1,6 +1,6 @@
 #include "ui/popups/ui_loader.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/blueprint.h"
 
 namespace Zorvane {
 

@@ -4,6 +4,7 @@
 
 namespace Zorvane {
 
+// Covers start-up and scene loads.
 class UILoader : public UIBase {};
 
 }  // namespace Zorvane

@@ -4,6 +4,7 @@
 
 namespace Zorvane {
 
+// Says that the coins are not enough.
 class UINoMoney : public UIBase {};
 
 }  // namespace Zorvane

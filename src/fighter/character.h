@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Zorvane {
+
+class Character : public Component {
+public:
+    void Suicide() {}
+};
+
+}  // namespace Zorvane

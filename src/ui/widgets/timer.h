@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace Zorvane {
+
+class Text;
+
+// A label that counts down to a moment.
+class Timer : public Component {
+public:
+    // `target` is in the ticks of `TimeManager::serverTime`. Once it has passed, `onEnd` runs at every refresh.
+    void Init(int64_t target, std::function<void()> onEnd);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { refresh(); }
+    void OnFrame(float dt) override;
+
+    void refresh();
+
+    Text* timerField = nullptr;
+    float timeFromLastTimerUpdate = 0;
+    bool initiazlied = false;
+    int64_t targetTime = 0;
+    std::function<void()> endCallback;
+};
+
+}  // namespace Zorvane
