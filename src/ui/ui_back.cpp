@@ -27,9 +27,9 @@ void UIBack::OnCreate() {
 void UIBack::onBackClicked() {
     if (std::exchange(blocked, true)) return;
     Core::WaitBefore(kDelay, Guarded(this, [this] {
-        Core::UI->BackAction();
-        blocked = false;
-    }));
+                         Core::UI->BackAction();
+                         blocked = false;
+                     }));
 }
 
 }  // namespace Zorvane

@@ -51,7 +51,8 @@ Presentation PresentationOf(const Reward& reward) {
         case EquipItem: return named(EquipmentName(reward));
         case Key1:
         case Key2: return {.picture = reward.icon(), .isKey = true};
-        case NewWorldUnlocked: return {.picture = icons.GetWorldIcon(id), .name = Translate(WorldsData::GetWorlNameKey(id))};
+        case NewWorldUnlocked:
+            return {.picture = icons.GetWorldIcon(id), .name = Translate(WorldsData::GetWorlNameKey(id))};
         case LeagueUnlock:
             if (id < 0 || id >= std::ssize(icons.leaguesBg)) return {};
             return {.league = icons.leaguesBg[id], .name = GameSettings::GetLeagueLocalization(id)};
