@@ -44,10 +44,12 @@ Engine::Engine(EngineConfig config) {
     Markup::LoadKits();
     DeclarePortraits();
     physics = std::make_unique<PhysicsWorld>();
+    Speakers::Open(config.sound);
 }
 
 Engine::~Engine() {
     Scene::DestroyEverything();
+    Speakers::Close();
     AtShutdown::RunAll();
     DeviceSettings::Save();
 }
@@ -108,6 +110,7 @@ Screenshot Engine::TakeScreenshot() {
 }
 
 void Engine::SetPaused(bool paused) {
+    Speakers::SetPaused(paused);
     TellRunningComponents(&Component::OnPause, paused);
     DeviceSettings::Save();
 }

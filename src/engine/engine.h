@@ -5,15 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/speakers.h"
 #include "engine/base/event.h"
 #include "engine/render/graphics.h"
 #include "engine/system/device.h"
 
 namespace Zorvane {
 
-class Window;
-
 class PhysicsWorld;
+class Window;
 
 // Everything that a run depends on besides its input.
 struct EngineConfig {
@@ -23,6 +23,7 @@ struct EngineConfig {
     uint64_t seed = 0;
     int64_t utcTicks = 0;
     int utcOffsetSeconds = 0;
+    SoundOutput sound = SoundOutput::None;
 };
 
 // Starts the engine's parts, runs their frames, and leaves nothing behind. There is one at a time.

@@ -11,9 +11,11 @@ EngineTest::~EngineTest() {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
-void EngineTest::Launch() {
+void EngineTest::Launch(SoundOutput sound) {
     engine.reset();
-    engine.emplace(TestConfig(data, content));
+    EngineConfig config = TestConfig(data, content);
+    config.sound = sound;
+    engine.emplace(std::move(config));
 }
 
 void EngineTest::RunFrames(int count) {

@@ -20,7 +20,7 @@ protected:
     ~EngineTest() override;
 
     // Ends the engine and starts another on the same data folder, which also picks up new kits and scenes.
-    void Launch();
+    void Launch(SoundOutput sound = SoundOutput::None);
     void RunFrames(int count);
     void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameTime)); }
     // Instantiates one node, written as it would be inside a <Template>.
