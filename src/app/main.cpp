@@ -19,6 +19,7 @@ int main(int count, char** arguments) {
     try {
         EngineConfig config = Application::ConfigOfThisDevice();
         config.device.dataDir = dataDir.empty() ? Window::UserDataFolder("zorvane") : std::filesystem::path(dataDir);
+        config.sound = SoundOutput::SoundCard;
         DesktopHost(std::move(config)).Run();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "zorvane: {}\n", failure.what());

@@ -39,7 +39,8 @@ float Sample(Wave wave, float phase, float step, RandomStream& noise) {
         case Wave::Triangle: return 1 - 4 * std::abs(glm::fract(phase + 0.25f) - 0.5f);
         case Wave::Saw: return 2 * phase - 1 - EdgeCorrection(phase, step);
         case Wave::Square:
-            return (phase < 0.5f ? 1 : -1) + EdgeCorrection(phase, step) - EdgeCorrection(glm::fract(phase + 0.5f), step);
+            return (phase < 0.5f ? 1 : -1) + EdgeCorrection(phase, step) -
+                   EdgeCorrection(glm::fract(phase + 0.5f), step);
         case Wave::Noise: return noise.Range(-1.0f, 1.0f);
     }
     return 0;

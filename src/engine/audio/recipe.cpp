@@ -142,8 +142,10 @@ Recipe ReadSound(const Element& element, const std::vector<Instrument>& instrume
     for (const auto& [phrase, performances] : sound.passages) {
         for (const Performance& performance : performances) {
             const auto instrument = std::ranges::find(instruments, performance.on, &Instrument::name);
-            if (instrument == instruments.end()) element.Fail(fmt::format("no instrument is called \"{}\"", performance.on));
-            recipe.tracks.push_back({instrument->voices, performance.NotesOf(phrase, sound.barLength), performance.pan, performance.wet});
+            if (instrument == instruments.end())
+                element.Fail(fmt::format("no instrument is called \"{}\"", performance.on));
+            recipe.tracks.push_back(
+                {instrument->voices, performance.NotesOf(phrase, sound.barLength), performance.pan, performance.wet});
         }
     }
     if (recipe.tracks.empty()) element.Fail("a sound needs a <voice> or a <phrase>");
@@ -158,9 +160,16 @@ float Voice::HeldFor(float noteLength) const {
 }
 
 void Voice::Describe(Fields& fields) {
-    for (const auto& [name, value] : {std::pair("volume", &volume), {"at", &at}, {"attack", &attack}, {"decay", &decay},
-                                      {"sustain", &sustain}, {"length", &length}, {"release", &release}, {"every", &every},
-                                      {"fmRatio", &fmRatio}, {"resonance", &resonance}}) {
+    for (const auto& [name, value] : {std::pair("volume", &volume),
+                                      {"at", &at},
+                                      {"attack", &attack},
+                                      {"decay", &decay},
+                                      {"sustain", &sustain},
+                                      {"length", &length},
+                                      {"release", &release},
+                                      {"every", &every},
+                                      {"fmRatio", &fmRatio},
+                                      {"resonance", &resonance}}) {
         fields.Optional(name, *value);
         *value = std::max(*value, 0.0f);
     }

@@ -91,9 +91,11 @@ std::unique_ptr<Output> OpenOutput(bool isLoopback) {
     ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
     // The limiter keeps a pile of sounds from clipping.
-    std::vector<ALCint> attributes{ALC_FREQUENCY, kSampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    std::vector<ALCint> attributes{ALC_FREQUENCY,           kSampleRate, ALC_HRTF_SOFT, ALC_FALSE,
+                                   ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
     if (isLoopback) {
-        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+        attributes.insert(attributes.end(),
+                          {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     }
     attributes.push_back(0);
     if (ALCcontext* context = alcCreateContext(device, attributes.data())) {

@@ -35,7 +35,8 @@ void AddTrack(const Track& track, std::span<Bus> buses) {
 
         for (size_t side = 0; side < buses.size(); ++side) {
             auto& [mix, send] = buses[side];
-            const float balance = buses.size() == 1 ? 1 : std::sqrt(Clamp01((1 + (side == 0 ? -track.pan : track.pan)) / 2));
+            const float balance =
+                buses.size() == 1 ? 1 : std::sqrt(Clamp01((1 + (side == 0 ? -track.pan : track.pan)) / 2));
             const size_t first = SamplesIn(note.start), end = std::min(mix.size(), first + samples.size());
             for (size_t i = first; i < end; ++i) {
                 const float value = samples[i - first] * note.volume * balance;
@@ -63,7 +64,8 @@ void AddReverb(Bus& bus, float level, size_t side) {
     constexpr float kFeedback = 0.76f, kSmear = 0.5f;
     const size_t spread = side * 37;
     Channel room(bus.send.size());
-    for (const size_t delay : {1087, 1213, 1361, 1499, 1619}) AddRepeats(bus.send, delay + spread, kFeedback, level / 3, room);
+    for (const size_t delay : {1087, 1213, 1361, 1499, 1619})
+        AddRepeats(bus.send, delay + spread, kFeedback, level / 3, room);
     for (const size_t delay : {557, 337, 211}) {
         Channel line(delay + spread);
         for (size_t i = 0; i < room.size(); ++i) {
@@ -91,7 +93,8 @@ void FoldIntoLoop(Channel& samples, size_t length) {
 }
 
 void FadeOut(Channel& samples) {
-    for (size_t i = 0; i < std::min(kFadeOut, samples.size()); ++i) samples.rbegin()[i] *= static_cast<float>(i) / kFadeOut;
+    for (size_t i = 0; i < std::min(kFadeOut, samples.size()); ++i)
+        samples.rbegin()[i] *= static_cast<float>(i) / kFadeOut;
 }
 
 float LoudnessOf(const Channel& samples) {
@@ -117,7 +120,8 @@ Waveform Master(std::span<const Bus> buses, float decibels) {
     Waveform waveform{.channels = static_cast<int>(buses.size())};
     waveform.samples.reserve(buses.size() * buses[0].mix.size());
     for (size_t i = 0; i < buses[0].mix.size(); ++i) {
-        for (const Bus& bus : buses) waveform.samples.push_back(static_cast<int16_t>(Limited(bus.mix[i] * gain) * INT16_MAX));
+        for (const Bus& bus : buses)
+            waveform.samples.push_back(static_cast<int16_t>(Limited(bus.mix[i] * gain) * INT16_MAX));
     }
     return waveform;
 }

@@ -23,12 +23,14 @@ float LargestJump(std::span<const float> samples) {
 class AudioTest : public EngineTest {
 protected:
     AudioTest() {
-        content.Write("sounds/test.xml", R"(<Sounds><Sound name="hum"><voice pitch="210" length="2"/></Sound></Sounds>)");
+        content.Write("sounds/test.xml",
+                      R"(<Sounds><Sound name="hum"><voice pitch="210" length="2"/></Sound></Sounds>)");
         Launch(SoundOutput::Loopback);
     }
 
     AudioSource* Hum(std::string_view attributes = "") {
-        return Spawn(fmt::format(R"(<Node><AudioSource clip="hum" playOnEnable="true" {}/></Node>)", attributes))->Get<AudioSource>();
+        return Spawn(fmt::format(R"(<Node><AudioSource clip="hum" playOnEnable="true" {}/></Node>)", attributes))
+            ->Get<AudioSource>();
     }
     // What is heard once the latest changes have settled.
     std::vector<float> Listen() {
@@ -124,7 +126,8 @@ TEST_F(AudioTest, ASourceKeepsTimeWithNoOutput) {
 }
 
 TEST_F(AudioTest, ABadRecipeNamesItsFileAndLine) {
-    content.Write("sounds/test.xml", "<Sounds><Sound name='bad'>\n<phrase notes='C4 H4'><play on='bell'/></phrase></Sound></Sounds>");
+    content.Write("sounds/test.xml",
+                  "<Sounds><Sound name='bad'>\n<phrase notes='C4 H4'><play on='bell'/></phrase></Sound></Sounds>");
     EXPECT_THAT([] { Recipe::ReadAll(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("test.xml:2")));
 }
 
