@@ -1,0 +1,47 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text.h"
+#include "engine/system/clock.h"
+#include "services/time_manager.h"
+#include "support/engine_test.h"
+#include "ui/widgets/timer.h"
+
+namespace Zorvane {
+namespace {
+
+using WidgetsTest = EngineTest;
+
+TEST_F(WidgetsTest, ATimerDropsItsHoursAndKeepsCallingOnceItIsOver) {
+    Node* label = Spawn(R"(<text name="timerField"><Timer/></text>)");
+    const auto in = [](int seconds) { return TimeManager::serverTime() + seconds * Clock::kTicksPerSecond; };
+    int ends = 0;
+
+    label->Get<Timer>()->Init(in(26 * 3600 + 65), [&] { ++ends; });
+    EXPECT_EQ(label->Get<Text>()->GetText(), "26h 01m 05s");
+    label->Get<Timer>()->Init(in(2), [&] { ++ends; });
+    EXPECT_EQ(label->Get<Text>()->GetText(), "00m 02s");
+    RunSeconds(1.5f);
+    EXPECT_EQ(ends, 0);
+    RunSeconds(2);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(WidgetsTest, OnlyTheLastTabThatWasTappedMovesTheView) {
+    const Node* root = Spawn(R"(
+        <group>
+          <hscroll name="scroll"><rect size="5000 100"/></hscroll>
+          <button name="middle"><ScrollButton position="0.5"/></button>
+          <button name="end"><ScrollButton position="1"/></button>
+        </group>)");
+    root->Find("end")->Get<Button>()->onClick.Raise();
+    RunFrames(2);
+    root->Find("middle")->Get<Button>()->onClick.Raise();
+    RunSeconds(2);
+
+    EXPECT_NEAR(root->GetInChildren<ScrollView>()->NormalizedPosition().x, 0.5f, 0.05f);
+    EXPECT_NE(root->Find("middle")->GetInChildren<Text>()->color, Color());
+    EXPECT_EQ(root->Find("end")->GetInChildren<Text>()->color, Color());
+}
+
+}  // namespace
+}  // namespace Zorvane
