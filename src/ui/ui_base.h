@@ -10,6 +10,9 @@ class Canvas;
 class CanvasGroup;
 class RectTransform;
 
+using OnShow = Event<>;
+using OnHide = Event<>;
+
 // A screen or pop-up. It is made with the UI root and lives for the whole run; its node bears its class's name.
 //
 // A screen hides itself as it is created, so the components below it are created only when it is first shown.
@@ -32,8 +35,8 @@ public:
     void Describe(Fields& fields) override;
 
     RectTransform* rt = nullptr;
-    Event<> onShow;
-    Event<> onHide;
+    OnShow onShow;
+    OnHide onHide;
 
 protected:
     // An override begins with `init()`.

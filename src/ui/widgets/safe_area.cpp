@@ -18,8 +18,8 @@ SafeArea::Conditions SafeArea::current() {
 void SafeArea::ApplySafeArea() {
     applied = current();
     auto* rect = node->Get<RectTransform>();
-    rect->anchorMin = applied.safeArea.min / applied.canvasPixelRect.Size();
-    rect->anchorMax = applied.safeArea.max / applied.canvasPixelRect.Size();
+    rect->anchorMin = applied._safeArea.min / applied._canvasPixelRect.Size();
+    rect->anchorMax = applied._safeArea.max / applied._canvasPixelRect.Size();
     if (constraint != Constraint::None) {
         const int axis = constraint == Constraint::Horizontal ? 0 : 1;
         rect->anchorMin[axis] = 0;
@@ -33,21 +33,21 @@ void SafeArea::SetConstraint(Constraint newConstraint) {
     ApplySafeArea();
 }
 
-void SafeArea::applyBecause(std::string_view reason) {
-    Log::Info("call {} safeArea", reason);
+void SafeArea::logAndApply(std::string_view message) {
+    Log::Write(Log::Level::Info, message);
     ApplySafeArea();
 }
 
 void SafeArea::OnFrame(float) {
-    if (applied != current()) applyBecause("update");
+    if (applied != current()) logAndApply("call update safeArea");
 }
 
 void SafeArea::OnFocus(bool focused) {
-    if (focused) applyBecause("focus");
+    if (focused) logAndApply("call focus safeArea");
 }
 
 void SafeArea::OnPause(bool paused) {
-    if (!paused) applyBecause("pause");
+    if (!paused) logAndApply("call pause safeArea");
 }
 
 }  // namespace Zorvane

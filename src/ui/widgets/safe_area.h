@@ -18,9 +18,9 @@ public:
 
 private:
     struct Conditions {
-        Rect safeArea;
-        Rect canvasPixelRect;
-        ScreenOrientation screenOrientation{};
+        Rect _safeArea;
+        Rect _canvasPixelRect;
+        ScreenOrientation _screenOrientation{};
 
         bool operator==(const Conditions&) const = default;
     };
@@ -30,7 +30,7 @@ private:
     void OnPause(bool paused) override;
 
     static Conditions current();
-    void applyBecause(std::string_view reason);
+    void logAndApply(std::string_view message);
 
     Constraint constraint = Constraint::None;
     Conditions applied;

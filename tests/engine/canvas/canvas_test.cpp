@@ -8,6 +8,7 @@
 #include "engine/canvas/shown_nodes.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "support/engine_test.h"
 
 namespace Zorvane {
@@ -202,6 +203,18 @@ TEST_F(CanvasTest, AnInputFieldKeepsToItsLimitAndEndsOnATouchElsewhere) {
     EXPECT_FALSE(Input::wantsText);
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(edits[0], "aб");
+}
+
+TEST_F(CanvasTest, AWorldLabelIsDrawnAtItsNodeAndUnderTheCanvas) {
+    Spawn(R"(<Node tag="MainCamera"><Camera orthographicSize="3.6"/></Node>)");
+    Spawn(R"(<Node position="2 1 5"><WorldText text="I" fontSize="100" color="#f00"/></Node>)");
+    const auto colorAtLabel = [&] {
+        const Bitmap picture = engine->TakeScreenshot().picture;
+        return std::vector<int>(picture.At(840, 260), picture.At(840, 260) + 3);
+    };
+    EXPECT_THAT(colorAtLabel(), ElementsAre(255, 0, 0));
+    Show(R"(<r anchor="fill"><Image color="#00f"/></r>)");
+    EXPECT_THAT(colorAtLabel(), ElementsAre(0, 0, 255));
 }
 
 }  // namespace
