@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "data/game_data.h"
+#include "engine/system/device_settings.h"
 #include "engine/system/log.h"
 #include "platform/platform.h"
 #include "platform/store.h"
@@ -27,7 +28,11 @@ void InAppStore::onPaid(const std::string& platformId) {
     const AppStoreProduct* product = Core::GameData->GetAppStoreProductByPlatformId(platformId);
     if (!product) return Log::Error("The catalogue has no product {}", platformId);
 
-    for (const Reward& reward : product->rewards) reward.Take(true, product->id, false);
+    for (const Reward& reward : product->rewards) {
+        if (reward.type == RewardType::UnlockSkinInApp)
+            DeviceSettings::SetInt(Reward::kPurchasedSkinSetting, reward.valueInt);
+        reward.Take(true, product->id, false);
+    }
     Core::Player->Stats().AddPurchasedProduct(platformId);
     // What was paid for must not wait for the end of a match to reach the disk.
     Core::Player->SaveLocal();
