@@ -98,9 +98,17 @@ void Move(Press& press, const Touch& touch) {
     if (press.heard) TellListeners(press.target, [&](PointerListener& each) { each.OnPointerMove(touch.position); });
 }
 
+// A target that slides from under a resting finger, as on a pop-up that is still growing, is tapped all the same.
+bool IsTap(const Press& press, Vec2 position) {
+    if (!press.heard || !press.target) return false;
+    const bool rested = glm::distance(position, press.start) < kDragThreshold * Placement::PixelsPerUnit();
+    const auto reachesTarget = [&](Vec2 point) { return TargetAt(point) == press.target; };
+    return reachesTarget(position) || (rested && reachesTarget(Placement::Of(press.target).Center()));
+}
+
 void End(Press& press, Vec2 position) {
     if (press.scroll) press.scroll->EndDrag();
-    Release(press, press.heard && press.target && TargetAt(position) == press.target);
+    Release(press, IsTap(press, position));
 }
 
 void DispatchWheel() {
@@ -128,6 +136,7 @@ void Canvases::DispatchInput() {
 }
 
 std::vector<Canvases::Control> Canvases::ReachableControls() {
+    UpdateLayout();  // something may have been shown since the last frame
     const std::vector<ShownNode> catchers = Catchers();
     std::vector<Control> controls;
     for (const ShownNode& shown : catchers) {
