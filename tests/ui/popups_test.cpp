@@ -53,7 +53,8 @@ TEST_F(PopupsTest, WaitingRewardsAreShownNewestFirstEachInItsOwnWay) {
 TEST_F(PopupsTest, AConfirmationMayAskAgainAndATapBesideItIsANo) {
     std::string answers;
     const auto askAgain = [&] {
-        Core::UI->confirm->Confirm("Really?", [&] { answers += "yes"; }, [&] { answers += "no"; });
+        Core::UI->confirm->Confirm(
+            "Really?", [&] { answers += "yes"; }, [&] { answers += "no"; });
     };
     Core::UI->confirm->Confirm("Sure?", askAgain, [] {});
     Tap("UIPopupConfirm/btnYes");
