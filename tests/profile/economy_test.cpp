@@ -1,0 +1,130 @@
+#include "engine/system/device_settings.h"
+#include "profile/energy_manager.h"
+#include "profile/miner_manager.h"
+#include "support/lobby_test.h"
+
+namespace Zorvane {
+namespace {
+
+using testing::ElementsAre;
+using Economy = LobbyTest;
+
+TEST_F(Economy, EveryChangeRaisesTheVersionAndIsNotedOnceForTheBackend) {
+    Player().ResetChangedFields();
+    EXPECT_FALSE(Player().GetDict());
+    const int64_t version = Player().Version();
+    Player().AddMoney(MoneyType::Soft, 10, "test", "test");
+    EXPECT_FALSE(Player().SpendMoney(MoneyType::Soft, 11, "test", "test"));
+    EXPECT_FALSE(Player().SpendMoney(MoneyType::Offer, 0, "test", "test"));
+    Player().ChooseSkin(4);
+    EXPECT_TRUE(Player().SpendMoney(MoneyType::Soft, 10, "test", "test"));
+    EXPECT_EQ(Player().Version(), version + 2);
+    EXPECT_EQ(Balance().SoftMoney, 0);
+    EXPECT_THAT(*Player().GetDict(), ElementsAre(testing::Key("Balance")));
+
+    Player().Equipment().AddWeapon(2);
+    EXPECT_EQ(DeviceSettings::GetString("changedFields"), "Balance,Equip");
+}
+
+TEST_F(Economy, ExperienceCarriesOverLevels) {
+    Catalogue().Levels.expForLevel = {100, 200, 300};
+    const std::array<int, 3> steps[] = {{250, 1, 50}, {250, 2, 0}, {799, 2, 799}, {1302, 4, 1}};
+    for (const auto& [gain, level, left] : steps) {
+        const bool rises = level > Balance().Level;
+        EXPECT_EQ(Player().AddExp(gain), rises);
+        EXPECT_THAT((std::array{Balance().Level, Balance().Exp}), ElementsAre(level, left));
+    }
+}
+
+TEST_F(Economy, HeroUpgradesCostCoinsAndAtEveryTenthLevelCards) {
+    SkinsUpgrades& heroes = Player().Skins();
+    EXPECT_FALSE(heroes.GetUpgradePrice(1));
+    heroes.Update();
+    struct Case {
+        int hero, level, price, cards, nextRank;
+    };
+    const Case cases[] = {{1, 1, 100, 0, 10}, {1, 2, 110, 0, 10}, {1, 10, 236, 5, 0}, {3, 11, 519, 0, 20}, {6, 30, 4759, 5, 0}, {6, 40, 16458, 10, 0}};
+    for (const auto& [hero, level, price, cards, nextRank] : cases) {
+        while (heroes.GetSkinLevel(hero) < level) heroes.UpgradeSkin(hero);
+        EXPECT_EQ(heroes.GetUpgradePrice(hero)->priceValue, price);
+        EXPECT_EQ(heroes.IsUpgradeCardsRequired(hero) ? heroes.GetCardsNumberForUpgrade(hero) : 0, cards);
+        EXPECT_EQ(heroes.GetLevelForQualityUpgrade(hero), nextRank);
+    }
+    while (heroes.IsUpgradable(6)) heroes.UpgradeSkin(6);
+    EXPECT_EQ(heroes.GetSkinLevel(6), 50);
+
+    heroes.AddCards(1, 4);
+    heroes.SpendCards(1, 5);
+    EXPECT_EQ(heroes.GetCardsNumber(1), 4);
+}
+
+TEST_F(Economy, ArenasOpenOneByOneAndLeadThroughTheLeagues) {
+    for (const int leagueAfter : {1, 2, 2}) {
+        for (const WorldData& world : Catalogue().Worlds.CurrentLeague().worlds) {
+            for (const ArenaData& arena : world.arenas) {
+                EXPECT_TRUE(Player().IsArenaUnlocked(arena.id));
+                EXPECT_FALSE(Player().IsArenaUnlocked(arena.id + 1));
+                EXPECT_TRUE(Player().CompleteArana(arena.id));
+            }
+        }
+        EXPECT_EQ(Balance().currentLeague, leagueAfter);
+        EXPECT_TRUE(Player().IsArenaComplete(5, 0));
+    }
+    EXPECT_TRUE(IsShown("UIRewardPopup"));
+    EXPECT_FALSE(Player().CompleteArana(1));
+    EXPECT_EQ(Balance().completeAranas.size(), 24u);
+}
+
+TEST_F(Economy, SpellsLevelUpByKills) {
+    SpellBook& book = Balance().SpellBook;
+    book.AddKill("fireball");
+    book.UnlockSpell("fireball");
+    const std::array<int, 3> cases[] = {{0, 0, 10}, {9, 0, 1}, {10, 1, 90}, {999, 2, 1}, {1000, 3, 0}};
+    for (const auto& [kills, level, missing] : cases) {
+        while (book.GetKills("fireball") < kills) book.AddKill("fireball");
+        EXPECT_EQ(book.GetCurrentLevel("fireball"), level);
+        EXPECT_EQ(book.GetKillsBeforeLevelUp("fireball"), missing);
+    }
+    book.TakeReward("fireball", 3);
+    book.TakeReward("meteor", 1);
+    EXPECT_EQ(Balance().HardMoney, 9);
+    EXPECT_EQ(book.GetTakenRewards("fireball"), 1);
+}
+
+TEST_F(Economy, DiscountsAreShallowForThreeDaysAfterAPurchase) {
+    PlayerStats& stats = Player().Stats();
+    EXPECT_EQ(stats.GetStoreLevel(), 2);
+    stats.AddPurchasedProduct(Catalogue().GetAppStoreProductById("vip")->PlatformStoreId());
+    EXPECT_TRUE(stats.IsProductPurchased("vip"));
+    EXPECT_FALSE(stats.IsProductPurchased("noads"));
+    MoveClock(71 * kHour);
+    EXPECT_EQ(stats.GetStoreLevel(), 1);
+    MoveClock(2 * kHour);
+    EXPECT_EQ(stats.GetStoreLevel(), 2);
+}
+
+TEST_F(Economy, TheMinerFillsItsChestUpToItsTotal) {
+    Settings().Miner = {.totalMinerCrystals = 19, .minerDurationSec = 86400 * 9, .maxMinerChest = 10, .restorePeriodSec = 3600};
+    MinerManager& miner = *Core::MinerManager;
+    EXPECT_FALSE(miner.IsActive());
+    Reward{RewardType::Miner}.Take(false);
+    const std::pair<int64_t, int> waits[] = {{0, 10}, {kHour * 7 / 2, 3}, {kHour / 2, 1}, {-kHour, 0}, {50 * kHour, 5}};
+    for (const auto& [ticks, inside] : waits) {
+        EXPECT_TRUE(miner.IsActive());
+        MoveClock(ticks);
+        EXPECT_EQ(miner.CrystalsInside(), inside);
+        miner.Collect();
+    }
+    EXPECT_FALSE(miner.IsActive());
+    EXPECT_EQ(Balance().HardMoney, 19);
+}
+
+TEST_F(Economy, EnergyThatIsNeverStoredNeitherHangsNorPays) {
+    Core::EnergyManager->UpdateRestoreByType();
+    EXPECT_FALSE(Core::EnergyManager->SpendEnergy());
+    Settings().Energy.energyPerGame = 0;
+    EXPECT_TRUE(Core::EnergyManager->SpendEnergy());
+}
+
+}  // namespace
+}  // namespace Zorvane
