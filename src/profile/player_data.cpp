@@ -116,7 +116,7 @@ void PlayerData::FlushLocal() {
     file.TakeFailure();
     file.StartWriting(ProfileJson::Write(*this));
     file.WaitForWriter();
-    saveRequested = file.TakeFailure();
+    if (file.TakeFailure()) saveRequested = true;
 }
 
 }  // namespace Zorvane
