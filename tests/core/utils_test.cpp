@@ -46,9 +46,13 @@ TEST(Utils, RoundsPricesWithTiesToEven) {
 }
 
 TEST(Utils, WritesNumbers) {
-    const std::pair<int64_t, const char*> cases[] = {
-        {0, "0"},         {999, "999"}, {1000, "1 000"}, {1234567, "1 234 567"},
-        {-5000, "-5000"}, {999'999'999'999'999, "999 999 999 999 999"}, {1'000'000'000'000'000, "1000000000000000"}};
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"},
+                                                     {999, "999"},
+                                                     {1000, "1 000"},
+                                                     {1234567, "1 234 567"},
+                                                     {-5000, "-5000"},
+                                                     {999'999'999'999'999, "999 999 999 999 999"},
+                                                     {1'000'000'000'000'000, "1000000000000000"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::NumberWithSpacec(number), text);
     for (const int number : {-1, 0, 1499, 1500}) EXPECT_EQ(StringsCache::GetNumber(number), std::to_string(number));
     EXPECT_EQ(StringsCache::GetNumberWithZero(7) + StringsCache::GetNumberWithZero(12), "0712");

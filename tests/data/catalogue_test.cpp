@@ -12,7 +12,8 @@ using CatalogueRules = LobbyTest;
 
 TEST_F(CatalogueRules, StatsScaleInSinglePrecisionAlwaysFromTheirBase) {
     StatsContainer bag{.damage = 100, .health = 100};
-    for (const auto& [level, damage] : {std::pair{9, 273}, {0, 100}, {1, 120}, {2, 141}, {3, 162}, {5, 203}, {8, 244}}) {
+    for (const auto& [level, damage] :
+         {std::pair{9, 273}, {0, 100}, {1, 120}, {2, 141}, {3, 162}, {5, 203}, {8, 244}}) {
         bag.ApplyLevel(level);
         EXPECT_EQ(bag.damage, damage) << level;
     }
@@ -48,7 +49,8 @@ TEST_F(CatalogueRules, TablesOfPointsAndExperience) {
 
 TEST_F(CatalogueRules, MissesGiveBlankRecordsOrNothing) {
     EXPECT_EQ(Catalogue().GetSkin(99).id + Core::WeaponsData->GetWeapon(98).id + Core::WeaponsData->GetView(97).id, 0);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("not found skin data99", "not found weapon data98", "not found weapon view97"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("not found skin data99", "not found weapon data98", "not found weapon view97"));
 
     const WorldsData& worlds = Catalogue().Worlds;
     const auto& arenas = worlds.GetWorld(1)->arenas;

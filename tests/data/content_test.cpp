@@ -39,7 +39,8 @@ TEST_F(Content, HeroesCoverEveryQualitySkillAndPassive) {
         for (const PerkData* passive : hero->skinPassives) passives.insert(passive->type);
         // Equipment only adds, so the hero alone makes every sum positive.
         const StatsContainer& stats = hero->stats;
-        EXPECT_TRUE(stats.health > 0 && stats.damage > 0 && stats.shotsPerSecond > 0 && stats.moveSpeed > 0) << hero->id;
+        EXPECT_TRUE(stats.health > 0 && stats.damage > 0 && stats.shotsPerSecond > 0 && stats.moveSpeed > 0)
+            << hero->id;
     }
     EXPECT_THAT(forSale.values, testing::Each(3));
     EXPECT_EQ(passives, PerkTypesBetween(PerkType::pVampiric, PerkType::pFieryFootprints));
@@ -73,7 +74,8 @@ TEST_F(Content, EveryQualityHasEachKindOfEquipment) {
 TEST_F(Content, TheTutorialTeachesTwoElementsAndItsBotsFallToOneHit) {
     EXPECT_THAT(Settings().ElementsLevels, ElementsAre(1, 3, testing::Gt(3)));
     const BotsSettings& bots = Settings().Bots;
-    EXPECT_THAT((std::array{bots.TutorialBotSkin, bots.TutorialBotWeapon, bots.TutorialBotArmor}), ElementsAre(10, 7, 1));
+    EXPECT_THAT((std::array{bots.TutorialBotSkin, bots.TutorialBotWeapon, bots.TutorialBotArmor}),
+                ElementsAre(10, 7, 1));
     StatsContainer bot = Catalogue().GetSkin(bots.TutorialBotSkin).stats;
     bot.Add(PlayerEquipmentItem{ItemType::w, bots.TutorialBotWeapon}.GetStats());
     bot.Add(PlayerEquipmentItem{ItemType::a, bots.TutorialBotArmor}.GetStats());
@@ -103,7 +105,8 @@ TEST_F(Content, LeaguesShareTheirArenasAndGrowHarder) {
                 EXPECT_EQ(Catalogue().Worlds.GetArena(arena.id), &arena);
                 EXPECT_GT(arena.targetBotsNumber, Settings().Bots.BotsNumber);
                 const ArenaBot& bot = Settings().ArenaBots.GetBotForArena(world.id, a);
-                EXPECT_TRUE(-1 <= bot.skillMinLevel && bot.skillMinLevel <= bot.skillMaxLevel && bot.skillMaxLevel <= 11);
+                EXPECT_TRUE(-1 <= bot.skillMinLevel && bot.skillMinLevel <= bot.skillMaxLevel &&
+                            bot.skillMaxLevel <= 11);
                 EXPECT_GE(bot.skillMaxLevel, std::exchange(skillSoFar, bot.skillMaxLevel));
             }
         }
@@ -114,16 +117,35 @@ TEST_F(Content, PerksAreNeutralAtLevelZeroAndOnlyUsefulOnesAreOffered) {
     using enum PerkType;
     const PerksData& perks = Catalogue().Perks;
     const auto valueOf = [&](PerkType type) { return perks.GetPerk(type) ? perks.GetPerk(type)->upgrades[0] : -1; };
-    for (const PerkType factor : {Damage, ReloadSpeed, BulletSpeed, BulletSize, ThrowDistance, BonusGold, BonusExp,
-                                  BonusInGameExp, LowerDamageFromWeapons, LowerDamageFromPunches, LowerDamageFromTraps,
-                                  LowerDamageFromPoison}) {
+    for (const PerkType factor :
+         {Damage, ReloadSpeed, BulletSpeed, BulletSize, ThrowDistance, BonusGold, BonusExp, BonusInGameExp,
+          LowerDamageFromWeapons, LowerDamageFromPunches, LowerDamageFromTraps, LowerDamageFromPoison}) {
         EXPECT_EQ(valueOf(factor), 1) << EnumName(factor);
     }
     for (const PerkType addend : {MoveSpeed, HealOverTime, Punch, BulletPoison}) EXPECT_EQ(valueOf(addend), 0);
 
     // Regeneration starts only at a spawn, and the gold and experience bonuses count only on equipment.
-    const std::set usefulInMatch{Damage, MaxHealth, ReloadSpeed, MoveSpeed, ThrowDistance, BulletSpeed, CritChance, ExtraBullet, FiremodeSides, FiremodeBack, BulletPlayersPenetration, BulletObstaclesPenetration, BulletObstaclesRebound, BulletPoison, Lightning, Punch, RotatingWeapon1, BonusInGameExp, LowerDamageFromWeapons};
-    for (const PerkData* perk : perks.GamePerks) EXPECT_TRUE(usefulInMatch.contains(perk->type) && perk->weight > 0) << perk->title;
+    const std::set usefulInMatch{Damage,
+                                 MaxHealth,
+                                 ReloadSpeed,
+                                 MoveSpeed,
+                                 ThrowDistance,
+                                 BulletSpeed,
+                                 CritChance,
+                                 ExtraBullet,
+                                 FiremodeSides,
+                                 FiremodeBack,
+                                 BulletPlayersPenetration,
+                                 BulletObstaclesPenetration,
+                                 BulletObstaclesRebound,
+                                 BulletPoison,
+                                 Lightning,
+                                 Punch,
+                                 RotatingWeapon1,
+                                 BonusInGameExp,
+                                 LowerDamageFromWeapons};
+    for (const PerkData* perk : perks.GamePerks)
+        EXPECT_TRUE(usefulInMatch.contains(perk->type) && perk->weight > 0) << perk->title;
     for (const PerkType type : usefulInMatch) EXPECT_TRUE(perks.GetPerk(type));
 
     for (const PerkData& perk : perks.Perks) {
@@ -168,8 +190,10 @@ TEST_F(Content, EveryCombinationOfElementsHasItsOwnSpell) {
 }
 
 TEST_F(Content, TheStoreSellsAllThatTheScreensAskFor) {
-    std::vector<std::string> ids{"noads", "respawn", "starterpack1", "winterpack", "vip", "miner", "gems1", "gems2", "gems3"};
-    for (int quality = 0; quality < kQualityCount; ++quality) ids.push_back(fmt::format("hero_upgrade_offer_{}", quality));
+    std::vector<std::string> ids{"noads", "respawn", "starterpack1", "winterpack", "vip",
+                                 "miner", "gems1",   "gems2",        "gems3"};
+    for (int quality = 0; quality < kQualityCount; ++quality)
+        ids.push_back(fmt::format("hero_upgrade_offer_{}", quality));
     for (const OfferData& offer : Settings().Offers.all) ids.push_back(offer.productId);
     for (const SkinData& hero : Catalogue().Skins) {
         if (!hero.inAppProduct.empty()) ids.push_back(hero.inAppProduct);
@@ -202,11 +226,13 @@ TEST_F(Content, QuestsFillEveryPackAtEveryLevel) {
     for (int level = 0; level <= 60; ++level) {
         std::map<int, std::set<QuestType>> kindsByPoints;
         for (const DailyQuestData& quest : Catalogue().DailyQuestsData.QuestsDaily) {
-            if (quest.minLevel <= level && level <= quest.maxLevel) kindsByPoints[quest.progressPoints].insert(quest.questType);
+            if (quest.minLevel <= level && level <= quest.maxLevel)
+                kindsByPoints[quest.progressPoints].insert(quest.questType);
             allKinds.insert(quest.questType);
         }
         EXPECT_EQ(kindsByPoints.size(), QuestsManager::kPointValues.size());
-        for (const int points : QuestsManager::kPointValues) EXPECT_THAT(kindsByPoints[points], testing::SizeIs(Ge(6))) << level;
+        for (const int points : QuestsManager::kPointValues)
+            EXPECT_THAT(kindsByPoints[points], testing::SizeIs(Ge(6))) << level;
     }
     EXPECT_EQ(allKinds.size(), kEnumNames<QuestType>.size());
 }
@@ -219,7 +245,8 @@ std::vector<std::string> TextKeysOf(const GameData& data) {
     }
     for (const PerkData& perk : data.Perks.Perks) {
         keys.insert(keys.end(), {perk.title, perk.description()});
-        if (GameSettings::NeedPerkFeatureDescription(perk.type)) keys.push_back(GameSettings::GetPerkFeatureName(perk.type));
+        if (GameSettings::NeedPerkFeatureDescription(perk.type))
+            keys.push_back(GameSettings::GetPerkFeatureName(perk.type));
     }
     for (const SpellData& spell : data.Spells.all) keys.insert(keys.end(), {spell.title, spell.description});
     for (const WeaponData& weapon : Core::WeaponsData->Weapons) keys.push_back(weapon.itemName());
@@ -242,7 +269,8 @@ TEST_F(Content, EveryTextExistsInEveryLanguageWithTheSamePlaceholders) {
         const auto placeholders = PlaceholdersIn(original.value);
         for (const auto& [language, column] : table) {
             const auto cue = column.cues.find(key);
-            ASSERT_TRUE(cue != column.cues.end() && !cue->second.value.empty()) << key << " in " << EnumName(language);
+            ASSERT_TRUE(cue != column.cues.end() && !cue->second.value.empty())
+                << key << " is missing in " << EnumName(language) << "; run scripts/fill-texts";
             EXPECT_EQ(PlaceholdersIn(cue->second.value), placeholders) << key << " in " << EnumName(language);
         }
     }

@@ -19,7 +19,8 @@ protected:
         json changes = json::object();
         for (const json& change : json::diff(before, Do("state")["profile"])) {
             const std::string path = change["path"];
-            if (path != "/Version" && path != "/BalanceSave/v") changes[path.substr(path.find('/', 1))] = change["value"];
+            if (path != "/Version" && path != "/BalanceSave/v")
+                changes[path.substr(path.find('/', 1))] = change["value"];
         }
         return changes;
     }
@@ -51,7 +52,8 @@ TEST_F(Rewards, EachKindGrantsItsOwnAndNothingElse) {
         {{Energy, 5}, "{}"},
         {{HeroUpgradeOffer}, "{}"},
     };
-    for (const auto& [reward, changes] : cases) EXPECT_EQ(ChangesBy(reward), json::parse(changes)) << EnumName(reward.type);
+    for (const auto& [reward, changes] : cases)
+        EXPECT_EQ(ChangesBy(reward), json::parse(changes)) << EnumName(reward.type);
 }
 
 TEST_F(Rewards, ThePopUpShowsWhenAskedForAndAlwaysForNoAds) {

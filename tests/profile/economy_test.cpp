@@ -43,7 +43,8 @@ TEST_F(Economy, HeroUpgradesCostCoinsAndAtEveryTenthLevelCards) {
     struct Case {
         int hero, level, price, cards, nextRank;
     };
-    const Case cases[] = {{1, 1, 100, 0, 10}, {1, 2, 110, 0, 10}, {1, 10, 236, 5, 0}, {3, 11, 519, 0, 20}, {6, 30, 4759, 5, 0}, {6, 40, 16458, 10, 0}};
+    const Case cases[] = {{1, 1, 100, 0, 10},  {1, 2, 110, 0, 10},  {1, 10, 236, 5, 0},
+                          {3, 11, 519, 0, 20}, {6, 30, 4759, 5, 0}, {6, 40, 16458, 10, 0}};
     for (const auto& [hero, level, price, cards, nextRank] : cases) {
         while (heroes.GetSkinLevel(hero) < level) heroes.UpgradeSkin(hero);
         EXPECT_EQ(heroes.GetUpgradePrice(hero)->priceValue, price);
@@ -104,7 +105,8 @@ TEST_F(Economy, DiscountsAreShallowForThreeDaysAfterAPurchase) {
 }
 
 TEST_F(Economy, TheMinerFillsItsChestUpToItsTotal) {
-    Settings().Miner = {.totalMinerCrystals = 19, .minerDurationSec = 86400 * 9, .maxMinerChest = 10, .restorePeriodSec = 3600};
+    Settings().Miner = {
+        .totalMinerCrystals = 19, .minerDurationSec = 86400 * 9, .maxMinerChest = 10, .restorePeriodSec = 3600};
     MinerManager& miner = *Core::MinerManager;
     EXPECT_FALSE(miner.IsActive());
     Reward{RewardType::Miner}.Take(false);

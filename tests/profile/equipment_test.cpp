@@ -10,9 +10,13 @@ using Slot = PlayerEquipSlotType;
 using Inventory = LobbyTest;
 
 TEST_F(Inventory, RenumberingKeepsWhatIsWornAndEmptiesStaleSlots) {
-    PlayerEquipment& equipment = Player().Equipment() = {
-        .w = 9, .a = 1, .r1 = 2, .r2 = 4, .n = 9,
-        .itemsData = {{ItemType::w, 2, 9}, {ItemType::r, 1, 4}, {ItemType::a, 1, 1}}};
+    PlayerEquipment& equipment =
+        Player().Equipment() = {.w = 9,
+                                .a = 1,
+                                .r1 = 2,
+                                .r2 = 4,
+                                .n = 9,
+                                .itemsData = {{ItemType::w, 2, 9}, {ItemType::r, 1, 4}, {ItemType::a, 1, 1}}};
     const int64_t version = Player().Version();
     equipment.OptimizeIds();
     equipment.OptimizeIds();

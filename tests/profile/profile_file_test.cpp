@@ -31,10 +31,13 @@ constexpr const char* kFullProfile = R"({
     "i": 1, "h": 45, "p": 46, "o": 47, "y": 48, "x": 49, "z": 0, "d": 1, "vv": "w", "m": 50, "k1": 51, "k2": 52,
     "l": 2, "a": [53], "cs": 4}})";
 
-std::string Enciphered(std::string_view text) { return StringCipher::Encrypt(text, BuildSettings::Get().savePassPhrase); }
+std::string Enciphered(std::string_view text) {
+    return StringCipher::Encrypt(text, BuildSettings::Get().savePassPhrase);
+}
 
 json Stored() {
-    return json::parse(StringCipher::Decrypt(ReadFile(ProfileFile::Path()).value(), BuildSettings::Get().savePassPhrase));
+    return json::parse(
+        StringCipher::Decrypt(ReadFile(ProfileFile::Path()).value(), BuildSettings::Get().savePassPhrase));
 }
 
 class ProfileOnDisk : public EngineTest {
@@ -89,8 +92,12 @@ TEST_F(ProfileOnDisk, ASaveDuringAWriteIsFollowedUpButOnlyAfterAChange) {
 TEST_F(ProfileOnDisk, AFileThatMakesNoSenseIsKeptBesideTheNewOne) {
     const std::string good = Enciphered(kFullProfile);
     const std::string files[] = {
-        good.substr(0, good.size() / 2), std::string("\0\xff\x10 noise", 9), StringCipher::Encrypt(kFullProfile, "other"),
-        Enciphered("{ not JSON"),        Enciphered("[1]"),                  Enciphered(R"({"BalanceSave": {"sm": "x"}})"),
+        good.substr(0, good.size() / 2),
+        std::string("\0\xff\x10 noise", 9),
+        StringCipher::Encrypt(kFullProfile, "other"),
+        Enciphered("{ not JSON"),
+        Enciphered("[1]"),
+        Enciphered(R"({"BalanceSave": {"sm": "x"}})"),
     };
     for (const std::string& bytes : files) {
         data.Write("zodidi", bytes);

@@ -36,7 +36,8 @@ TEST_F(Quests, EveryLevelDrawsItsOwnSetsOfSuitableQuests) {
                 const DailyQuestData& quest = *Catalogue().GetDailyQuest(id);
                 EXPECT_TRUE(kinds.insert(quest.questType).second);
                 EXPECT_TRUE(quest.minLevel <= level && level <= quest.maxLevel);
-                for (size_t value = 0; value < set.size(); ++value) set[value] += QuestsManager::kPointValues[value] == quest.progressPoints;
+                for (size_t value = 0; value < set.size(); ++value)
+                    set[value] += QuestsManager::kPointValues[value] == quest.progressPoints;
             }
             drawn.insert(set);
         }
@@ -63,7 +64,11 @@ TEST_F(Quests, APackLastsEightHoursOrUntilOneOfItsQuestsIsGone) {
 }
 
 TEST_F(Quests, ReportsAreSummedKeptAtTheirBestOrCountedOnce) {
-    UsePack({{q_make_n_kills, 10, 20}, {q_kill_in_the_first_n_seconds, 20, 20}, {q_kill_with_n_different_weapons, 3, 20}, {q_reach_level, 5, 20}, {q_be_alive_n_seconds, 60, 20}});
+    UsePack({{q_make_n_kills, 10, 20},
+             {q_kill_in_the_first_n_seconds, 20, 20},
+             {q_kill_with_n_different_weapons, 3, 20},
+             {q_reach_level, 5, 20},
+             {q_be_alive_n_seconds, 60, 20}});
     QuestsManager& quests = *Core::Quests;
     for (const int kills : {9, 5}) quests.Trigger(q_make_n_kills, kills);
     EXPECT_EQ(Progress().GetQuestNumber(0), 10);
