@@ -8,13 +8,14 @@ void DrawList::Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& matrix, 
     const float volume = glm::determinant(glm::mat3(matrix));
     if (volume == 0) return;
     const bool opaque = paint.IsOpaque();
-    const bool mirrored = volume < 0;
     auto batch = std::ranges::find_if(batches, [&](const Batch& each) {
-        return each.mesh == mesh && each.material == material && each.opaque == opaque && each.mirrored == mirrored;
+        return each.mesh == mesh && each.material == material && each.opaque == opaque;
     });
-    if (batch == batches.end()) batch = batches.insert(batch, {mesh, material, opaque, mirrored});
+    if (batch == batches.end()) batch = batches.insert(batch, {mesh, material, opaque});
 
-    const Mat4 rows = glm::transpose(matrix);
+    Mat4 unmirrored = matrix;
+    if (volume < 0) unmirrored[mesh->symmetryAxis] *= -1;
+    const Mat4 rows = glm::transpose(unmirrored);
     batch->instances.push_back({{rows[0], rows[1], rows[2]},
                                 paint.color,
                                 paint.bottom.value_or(paint.color),

@@ -22,7 +22,6 @@ public:
         std::shared_ptr<const Mesh> mesh;
         Material material;
         bool opaque;
-        bool mirrored;
         std::vector<Instance> instances;
     };
     struct Corner {

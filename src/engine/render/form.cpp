@@ -71,7 +71,9 @@ struct AuthoredForm {
             for (size_t i = 1; faceted && i < run.size(); ++i) outline.push_back({run[i - 1], run[i]});
         }
         if (!outline.empty()) Modelling::AddExtrusion(mesh, outline, bevel);
-        return faceted ? Modelling::Faceted(mesh) : mesh;
+        if (faceted) mesh = Modelling::Faceted(mesh);
+        mesh.symmetryAxis = lathe.runs.empty() ? 2 : 0;
+        return mesh;
     }
 };
 

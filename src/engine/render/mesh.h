@@ -39,6 +39,7 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     Sphere bounds;
+    int symmetryAxis = 0;  // it looks the same flipped along this one, which is how it is drawn mirrored
 };
 
 }  // namespace Zorvane

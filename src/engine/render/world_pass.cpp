@@ -89,7 +89,6 @@ void DrawBatch(const DrawList::Batch& batch) {
     const auto instanceCount = static_cast<GLsizei>(batch.instances.size());
     UseMaterial(batch.material);
     pipeline->meshes.try_emplace(batch.mesh.get(), batch.mesh).first->second.array.Fill(1, std::span(batch.instances));
-    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     Graphics::CountDrawCall(indexCount / 3 * instanceCount);
 }
@@ -99,7 +98,6 @@ void DrawSky(const Lighting& lighting) {
     pipeline->skyShader.Set("top", lighting.skyTop);
     pipeline->skyShader.Set("bottom", lighting.skyBottom);
     pipeline->sky.Use();
-    glFrontFace(GL_CW);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Graphics::CountDrawCall(1);
 }
@@ -158,6 +156,7 @@ void DrawWorld(DrawList& list, const Lighting& lighting, bool withSky) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     std::for_each(list.batches.begin(), seeThrough.begin(), DrawBatch);
 

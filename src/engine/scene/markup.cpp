@@ -177,13 +177,14 @@ void FillSlot(const Element& slot, const Scope& scope, std::vector<Element>& out
     const std::string* name = slot.Find("name");
     const size_t before = output.size();
     std::vector<Element> rest;
+    const auto kept = slot.Find("keep") ? std::optional(*scope.slotContent) : std::nullopt;
     for (Element& element : *scope.slotContent) {
         const std::string* wanted = element.Find("slot");
         const bool fits = name ? wanted && *wanted == *name : !wanted && element.tag == "Node";
         if (fits) std::erase_if(element.attributes, [](const auto& attribute) { return attribute.name == "slot"; });
         (fits ? output : rest).push_back(std::move(element));
     }
-    *scope.slotContent = std::move(rest);
+    *scope.slotContent = kept.value_or(std::move(rest));
     if (output.size() == before) ExpandChildren(slot, scope, output);
 }
 
