@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace Zorvane {
+namespace {
+
+constexpr float kCloseUpPixelsPerUnit = 110;
+constexpr float kCloseUpScrutiny = 2;
+
+}  // namespace
 
 void DrawList::Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& matrix, const Paint& paint, Material material) {
     const float volume = glm::determinant(glm::mat3(matrix));
@@ -26,7 +32,10 @@ void DrawList::Add(Form form, const Mat4& matrix, const Paint& paint, Material m
     // The middle one of the three sizes, so that a long thin staff counts as small.
     const Vec3 size = ScaleOf(matrix);
     const float girth = std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z));
-    Add(form.ForPixels(girth * 0.5f * view.PixelsPerUnit(matrix[3])), matrix, paint, material);
+    // Things are looked at closely when they are large on the screen, so their small parts must be finer too.
+    const float pixelsPerUnit = view.PixelsPerUnit(matrix[3]);
+    const float scrutiny = pixelsPerUnit > kCloseUpPixelsPerUnit ? kCloseUpScrutiny : 1;
+    Add(form.ForPixels(girth * 0.5f * pixelsPerUnit * scrutiny), matrix, paint, material);
 }
 
 std::array<DrawList::Corner, 4> DrawList::Rectangle(Vec3 center, Vec3 xAxis, Vec3 yAxis, Vec2 size, float degrees,

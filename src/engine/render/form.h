@@ -8,7 +8,7 @@
 
 namespace Zorvane {
 
-enum class Fineness { Coarse, Low, Medium, High };
+enum class Fineness { Coarse, Low, Medium, High, Finest };
 
 // A named shape about one unit across, with a mesh for each fineness: "sphere", "box", "roundBox", "capsule", or a
 // kit's <Form>. Cheap to copy; empty by default.
@@ -23,7 +23,7 @@ public:
     // The coarsest mesh that still looks round at that radius on the screen.
     const std::shared_ptr<const Mesh>& ForPixels(float radius) const;
 
-    using Meshes = std::array<std::shared_ptr<const Mesh>, 4>;
+    using Meshes = std::array<std::shared_ptr<const Mesh>, 5>;
 
 private:
     const Meshes* meshes = nullptr;

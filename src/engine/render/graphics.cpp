@@ -78,7 +78,8 @@ void DrawCamerasSmoothly() {
     smoothTarget->CopyToScreen();
 }
 
-// At twice the size, for smooth edges. It may be called in the middle of a frame, whose target it leaves in use.
+// At twice the size, for smooth edges. It may be called in the middle of a frame, whose target and figures it leaves
+// as they were.
 template <class Draw>
 Bitmap DrawAside(glm::ivec2 size, Draw draw) {
     GLint framebuffer = 0;
@@ -89,7 +90,9 @@ Bitmap DrawAside(glm::ivec2 size, Draw draw) {
     const RenderTarget target(size * 2);
     target.Use();
     ClearTo({0, 0, 0, 0});
+    const DrawStats frameStats = stats;
     draw();
+    stats = frameStats;
     Bitmap picture = target.ReadHalved();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

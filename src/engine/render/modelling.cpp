@@ -68,7 +68,7 @@ void FillPolygon(Mesh& mesh, std::span<const Vec2> polygon, uint32_t firstVertex
 
 Mesh Ball(int sides) {
     Mesh mesh;
-    const int bands = std::max(4, sides / 2);
+    const int bands = sides / 2;
     AddGrid(mesh, bands + 1, sides + 1, [&](size_t row, size_t column) {
         const Vec3 normal = OnUnitSphere(2.0f * row / bands - 1, 360.0f * column / sides);
         return Mesh::Vertex{normal * 0.5f, normal};
@@ -153,7 +153,8 @@ void AddExtrusion(Mesh& mesh, const std::vector<std::vector<Vec2>>& runs, float 
     for (float side : {-1.0f, 1.0f}) {
         const uint32_t firstVertex = NextIndex(mesh);
         for (Vec2 point : face) mesh.vertices.push_back({Vec3(point, side * 0.5f), kForward * side});
-        FillPolygon(mesh, face, firstVertex);
+        // By the outline, since at a sharp tip the face may cross itself.
+        FillPolygon(mesh, std::span(outline).first(face.size()), firstVertex);
     }
 }
 

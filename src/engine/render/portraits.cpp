@@ -21,7 +21,7 @@ constexpr float kCanvasSize = 192;
 constexpr float kFilledShare = 0.92f;
 constexpr float kOutlinePixels = 4.5f;
 constexpr int kOutlineSamples = 20;
-constexpr Lighting kStudio{.toSun{-0.45f, 0.62f, -0.65f}, .shade{0.72f, 0.69f, 0.87f}};
+constexpr Lighting kStudio{.toSun{-0.45f, 0.62f, -0.65f}, .shade{0.78f, 0.7f, 0.85f}};
 
 const Markup::KitTag portraitTag("Portrait");
 
@@ -117,7 +117,7 @@ SpriteRegion PaintPortrait(const Portrait& portrait) {
     const Model model = Model::Load(portrait.model);
     DrawList list(Frame(portrait, model));
     for (const Model::Piece& piece : model.pieces) {
-        list.Add(piece.form.At(Fineness::High), portrait.Rotation() * piece.matrix, piece.paint);
+        list.Add(piece.form.At(Fineness::Finest), portrait.Rotation() * piece.matrix, piece.paint);
     }
     return Store(Outlined(Graphics::DrawToBitmap(list, kStudio), portrait.outline));
 }
