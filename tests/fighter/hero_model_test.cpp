@@ -28,7 +28,8 @@ protected:
         DrawList list({.halfHeight = 6.2f, .pixels{1280, 720}});
         for (const Renderer* renderer : model.GetAllInChildren<Renderer>()) renderer->Draw(list);
         size_t triangles = 0;
-        for (const DrawList::Batch& batch : list.batches) triangles += batch.mesh->TriangleCount() * batch.instances.size();
+        for (const DrawList::Batch& batch : list.batches)
+            triangles += batch.mesh->TriangleCount() * batch.instances.size();
         return triangles;
     }
 };

@@ -17,7 +17,8 @@ struct Grade {
     int splineSteps;
 };
 
-constexpr Grade kGrades[std::tuple_size_v<Form::Meshes>] = {{8, 6, 1, 1}, {19, 10, 1, 1}, {46, 14, 2, 1}, {80, 22, 3, 3}, {INFINITY, 36, 5, 5}};
+constexpr Grade kGrades[std::tuple_size_v<Form::Meshes>] = {
+    {8, 6, 1, 1}, {19, 10, 1, 1}, {46, 14, 2, 1}, {80, 22, 3, 3}, {INFINITY, 36, 5, 5}};
 
 const Markup::KitTag formTag("Form");
 

@@ -8,7 +8,7 @@ namespace Zorvane {
 // The sun, the sky and the air of a scene. The defaults are a clear day.
 struct Lighting {
     Vec3 toSun{-0.58f, 0.78f, -0.24f};
-    Color sun{1.0f, 0.99f, 0.95f};     // multiplies the lit side
+    Color sun{1.0f, 0.99f, 0.95f};    // multiplies the lit side
     Color shade{0.7f, 0.65f, 0.82f};  // and this the other
     Color rim{0.85f, 0.93f, 1.0f, 0.3f};
     Color skyTop{0.33f, 0.66f, 0.98f};
