@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/base/shutdown.h"
 #include "engine/scene/component.h"
 #include "match/character_stats.h"
 #include "match/game_mode.h"
@@ -96,12 +97,30 @@ public:
 
     static Vec3 GetRandomPointInMapCorners();
 
+    // A match can end in several ways at once. Only the first to ask may leave it.
+    static bool ClaimExit();
+    // Ends the run: nothing is carried on, and the lobby loads and shows the rewards.
+    static void LeaveToRewards();
     // Hands the match's pooled objects back before its scene goes.
     static void CleanBeforeExit();
 
 private:
+    void OnCreate() override;
+    void OnPause(bool paused) override;
+    void OnDestroy() override { TutorialGame = false; }
+
+    void addMode();
+    void leaveAfterLongAbsence();
+    static void onKill(Character* killer, Character* victim);
+    static void forgetAll();
+
     static inline Ref<GameCore> instance;
     static inline std::optional<Zorvane::GameMode> lastModeType;
+    static inline std::vector<Ref<PortalCrystal>> crystals;
+    static const AtShutdown forgetAtShutdown;
+
+    int64_t pauseStartTime = 0;
+    bool exitClaimed = false;
 };
 
 }  // namespace Zorvane

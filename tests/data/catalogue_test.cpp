@@ -76,11 +76,13 @@ TEST_F(CatalogueRules, PerkOffersHonourLevelsLimitsAndExclusions) {
     EXPECT_EQ(offered(perks.GamePerks).size(), perks.GamePerks.size());
     EXPECT_THAT(offered(std::span(perks.GamePerks).subspan(1)), ElementsAre(perks.GamePerks[0]->type));
 
-    progress.progress[PerkType::BulletObstaclesRebound] = 1;
+    progress.Upgrade(PerkType::BulletObstaclesRebound, false);
     EXPECT_EQ(offered().size(), perks.GamePerks.size() - 2);
     EXPECT_FALSE(offered().contains(PerkType::BulletObstaclesPenetration));
 
-    for (const PerkData* perk : perks.GamePerks) progress.progress[perk->type] = 100;
+    for (const PerkData* perk : perks.GamePerks) {
+        for (size_t level = 0; level < perk->upgrades.size(); ++level) progress.Upgrade(perk->type, false);
+    }
     EXPECT_THAT(offered(), ElementsAre(perks.DefaultPerk->type));
 }
 

@@ -45,6 +45,8 @@ struct Rect {
 // Towards zero. NaN and values out of range give the type's lowest value instead of undefined behaviour.
 int TruncateToInt(double value);
 int64_t TruncateToLong(double value);
+// The product in single precision, truncated.
+inline int64_t Scaled(int64_t amount, float factor) { return TruncateToLong(static_cast<float>(amount) * factor); }
 // To the nearest whole number, halves to even.
 int RoundToInt(double value);
 

@@ -88,6 +88,11 @@ void Node::MoveToLast() {
     Siblings().push_back(this);
 }
 
+void Node::MoveToFirst() {
+    std::erase(Siblings(), this);
+    Siblings().insert(Siblings().begin(), this);
+}
+
 Node* Node::Find(std::string_view wanted) const {
     std::vector<Node*> queue = children;
     for (size_t i = 0; i < queue.size(); ++i) {

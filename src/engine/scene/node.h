@@ -38,6 +38,7 @@ public:
     void SetParent(Node* newParent);
     // Puts it behind its siblings in order, which on a canvas is in front of them.
     void MoveToLast();
+    void MoveToFirst();
     // Lets a top-level node and all below it survive scene loads.
     void MakePersistent() { persistent = true; }
     // The nearest node of that name below this one.

@@ -1,9 +1,226 @@
 #include "ui/match/ui_game_rewards_arena.h"
 
+#include "core/core.h"
+#include "core/localization.h"
+#include "core/utils.h"
+#include "data/game_data.h"
+#include "data/game_settings.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
+#include "match/game_core.h"
+#include "match/modes/game_mode_arena.h"
+#include "profile/energy_manager.h"
+#include "profile/player_data.h"
+#include "profile/quests_manager.h"
+#include "services/ach_manager.h"
+#include "services/leaderboards_manager.h"
+#include "services/periodic_ads.h"
+#include "ui/lobby/equipment/equip_tutorial.h"
+#include "ui/lobby/home/ui_lobby.h"
+#include "ui/lobby/home/ui_rate_us.h"
+#include "ui/lobby/shop/ui_open_case.h"
+#include "ui/match/ui_level_up.h"
+#include "ui/popups/ui_ads_loading.h"
+#include "ui/ui_core.h"
 
 namespace Zorvane {
+namespace {
 
-static const ComponentType<UIGameRewardsArena> componentType;
+const ComponentType<UIGameRewardsArena> componentType;
+
+constexpr int kKillsWorthARating = 10;
+constexpr Color kLackingColor{1, 0.2f, 0.2f};
+
+float EquipmentBonus(PerkType type) {
+    const EquipPerk total = Core::Player->Equipment().GetStats().GetTotalPerkLevel(type);
+    return total.perk->ValueByUpgradeFloat(total.level);
+}
+
+bool HasKey(MoneyType key) { return Core::Player->EnoughMoney(key, 1); }
+
+}  // namespace
+
+void UIGameRewardsArena::RewardFields::Show(const MatchReward& reward) const {
+    soft->SetText(Utils::NumberWithSpacec(reward.soft));
+    exp->SetText(Utils::NumberWithSpacec(reward.exp));
+    portal->SetText(Utils::NumberWithSpacec(reward.portalCrystals));
+}
+
+void UIGameRewardsArena::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    fields.Required("btnWatchAds", btnWatchAds);
+    fields.Required("btnHome", btnHome);
+    fields.Required("btnRestart", btnRestart);
+    fields.Required("btnNewWorldUnlocked", btnNewWorldUnlocked);
+    fields.Required("btnOpenChestSoft", btnOpenChestSoft);
+    fields.Required("btnOpenChestHard", btnOpenChestHard);
+    fields.Required("softRewardField", baseFields.soft);
+    fields.Required("expRewardField", baseFields.exp);
+    fields.Required("portalRewardField", baseFields.portal);
+    fields.Required("softRewardAdsField", adFields.soft);
+    fields.Required("expRewardAdsField", adFields.exp);
+    fields.Required("portalRewardAdsField", adFields.portal);
+    fields.Required("timeValueField", timeValueField);
+    fields.Required("killsValueField", killsValueField);
+    fields.Required("levelValueField", levelValueField);
+    fields.Required("skinsBonusValueField", skinsBonusValueField);
+    fields.Required("getXField", getXField);
+    fields.Required("energyForRestartField", energyForRestartField);
+    fields.Required("victoryTitle", victoryTitle);
+    fields.Required("layoutsToUpdate", layoutsToUpdate);
+}
+
+void UIGameRewardsArena::Init() {
+    Core::Player->OnChanged.Subscribe(this, &UIGameRewardsArena::updateEnergyColor);
+    btnHome->onClick.Subscribe(this, goHome);
+    btnRestart->onClick.Subscribe(this, restart);
+    btnNewWorldUnlocked->onClick.Subscribe(this, goToNewWorld);
+    btnOpenChestSoft->onClick.Subscribe(this, openChest);
+    btnOpenChestHard->onClick.Subscribe(this, openChest);
+    btnWatchAds->onClick.Subscribe(this, [this] {
+        if (!adsCollected)
+            Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "game_reward_arena",
+                                          Guarded(this, [this] { takeAdsRewards(); }));
+    });
+}
+
+void UIGameRewardsArena::Show() {
+    UIBase::Show();
+    if (rewardedMatch == GameCore::MinePlayerStats) return;
+    rewardedMatch = GameCore::MinePlayerStats;
+    const CharacterStats& stats = *rewardedMatch;
+
+    if (stats.Kills >= kKillsWorthARating) Core::UI->rateUs->Trigger("after_game_good_results");
+    Core::PeriodicAds->Trigger();
+    levelUp = adsCollected = collected = false;
+    computeRewards(stats);
+    showFigures(stats);
+    report(stats);
+    StartRoutine(grantAndOfferWaysOn());
+}
+
+void UIGameRewardsArena::computeRewards(const CharacterStats& stats) {
+    firstLevelUp = Core::Player->Balance().Level == 0;
+    goldBonus = EquipmentBonus(PerkType::BonusGold);
+    reward = MatchReward::For(stats, Core::GameData->GameReward, goldBonus, EquipmentBonus(PerkType::BonusExp),
+                              firstLevelUp ? Core::GameData->Levels.GetExpForLevel(1) : 0);
+    reward.portalCrystals = GameCore::EarnedPortalCrystals;
+}
+
+void UIGameRewardsArena::showFigures(const CharacterStats& stats) {
+    const int seconds = TruncateToInt(stats.GameTime);
+    timeValueField->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    killsValueField->SetText(fmt::to_string(stats.Kills));
+    levelValueField->SetText(fmt::to_string(stats.Level + 1));
+    skinsBonusValueField->SetText(Format("{0}%", TruncateToInt(goldBonus * 100 - 100)));
+    getXField->SetText(Translate("get_x", reward.adMultiplier));
+    baseFields.Show(reward);
+    adFields.Show(reward.Times(reward.adMultiplier));
+    victoryTitle->SetActive(GameModeArena::WorldWin);
+    btnWatchAds->node->SetActive(true);
+
+    const EnergyData& energy = Core::GameSettings->Energy;
+    energyForRestartField->node->SetActive(energy.EnableEnergy);
+    energyForRestartField->SetText(fmt::to_string(energy.energyPerGame));
+    updateEnergyColor();
+}
+
+void UIGameRewardsArena::report(const CharacterStats& stats) {
+    Core::Quests->Trigger(QuestType::q_play_n_games, 1);
+    Core::Quests->Trigger(QuestType::q_be_alive_n_seconds, TruncateToInt(stats.GameTime));
+    Core::Quests->Trigger(QuestType::q_collect_n_bottles, stats.TakenBottles);
+    Core::Quests->Trigger(QuestType::q_run_n_meters, TruncateToInt(stats.MetersRun));
+    Core::Leaderboards->UpdateBattleStatistics(stats.Kills);
+    Core::Achivements->AddGame();
+}
+
+// Which ways are open depends on the key that a level-up may bring.
+Routine UIGameRewardsArena::grantAndOfferWaysOn() {
+    hideWaysOn();
+    rebuildLayouts();
+    co_await Seconds(0.25f);
+    takeRewards();
+    co_await Seconds(0.75f);
+    while (Core::UI->exp->Active()) co_await NextFrame();
+    updateBtns();
+}
+
+void UIGameRewardsArena::takeRewards() {
+    if (!std::exchange(collected, true)) grant(reward, "simple_reward_arena");
+}
+
+void UIGameRewardsArena::takeAdsRewards() {
+    if (std::exchange(adsCollected, true)) return;
+    takeRewards();
+    baseFields.Show(reward.Times(reward.adMultiplier));
+    grant(reward.Times(reward.adMultiplier - 1), "ads_reward_arena");
+    btnWatchAds->node->SetActive(false);
+    updateBtns();
+}
+
+void UIGameRewardsArena::grant(const MatchReward& amounts, std::string_view item) {
+    Core::Player->AddMoney(MoneyType::Soft, amounts.soft, "reward", item);
+    levelUp = Core::Player->AddExp(amounts.exp);
+    Core::Achivements->AddMoney(amounts.soft);
+    Core::Quests->Trigger(QuestType::q_earn_coins_in_game, amounts.soft);
+    Core::Player->AddMoney(MoneyType::PortalCrystals, amounts.portalCrystals, "reward", item);
+}
+
+void UIGameRewardsArena::hideWaysOn() {
+    for (Button* button : {btnHome, btnRestart, btnNewWorldUnlocked, btnOpenChestSoft, btnOpenChestHard})
+        button->node->SetActive(false);
+}
+
+void UIGameRewardsArena::updateBtns() {
+    hideWaysOn();
+    if (firstLevelUp) {
+        btnHome->node->SetActive(true);
+    } else if ((levelUp && HasKey(MoneyType::Key1)) || HasKey(MoneyType::Key2)) {
+        (HasKey(MoneyType::Key1) ? btnOpenChestSoft : btnOpenChestHard)->node->SetActive(true);
+    } else if (GameModeArena::WorldUnlocked != 0) {
+        btnNewWorldUnlocked->node->SetActive(true);
+    } else {
+        btnHome->node->SetActive(true);
+        btnRestart->node->SetActive(true);
+    }
+    rebuildLayouts();
+}
+
+void UIGameRewardsArena::rebuildLayouts() {
+    for (Node* layout : layoutsToUpdate) Layout::Rebuild(*layout);
+}
+
+void UIGameRewardsArena::updateEnergyColor() {
+    energyForRestartField->color =
+        Core::Player->Balance().Energy() >= Core::GameSettings->Energy.energyPerGame ? Color() : kLackingColor;
+}
+
+void UIGameRewardsArena::goHome() {
+    Core::UI->SetState(UIState::Lobby);
+    Core::UI->EquipTutorial->TriggerLobbyAfterGameResult();
+}
+
+void UIGameRewardsArena::restart() {
+    if (Core::UI->lobby->IsStartPending()) return;
+    GameCore::TargetGameMode = GameMode::Arena;
+    GameCore::CurrentArenaData =
+        &Core::GameData->Worlds.GetWorldByArena(GameCore::CurrentArenaData->id)->arenas.front();
+    if (!Core::GameSettings->Energy.EnableEnergy || Core::EnergyManager->SpendEnergy())
+        Core::UI->lobby->StartTheGameSilent();
+}
+
+void UIGameRewardsArena::goToNewWorld() {
+    Core::UI->SetState(UIState::GameWorlds);
+    Reward{.type = RewardType::NewWorldUnlocked, .valueInt = GameModeArena::WorldUnlocked}.Announce();
+}
+
+void UIGameRewardsArena::openChest() {
+    Core::UI->SetState(UIState::Lobby);
+    const MoneyType key = HasKey(MoneyType::Key1) ? MoneyType::Key1 : MoneyType::Key2;
+    if (HasKey(key))
+        Core::UI->openCase->Show(key, ChestOpenType::Key, Core::GameData->CaseSettings.GetChestPriceByKey(key));
+}
 
 }  // namespace Zorvane

@@ -6,6 +6,8 @@ namespace Zorvane {
 
 class EquipTutorial : public Component {
 public:
+    void TriggerLobbyAfterGameResult() {}
+
     bool IsActive = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/core.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {
@@ -9,6 +10,9 @@ class OffersContainer;
 class UILobby : public UIBase {
 public:
     void SetAchisProgress(int /*completed*/, int /*total*/) {}
+    void StartTheGame(bool isOnline, bool /*silent*/) { Core::StartGame(isOnline); }
+    void StartTheGameSilent() { StartTheGame(true, true); }
+    bool IsStartPending() const { return false; }
 
     OffersContainer* offersContainer = nullptr;
 };

@@ -4,6 +4,9 @@
 
 namespace Zorvane {
 
-class UIRateUs : public UIBase {};
+class UIRateUs : public UIBase {
+public:
+    void Trigger(std::string_view /*reason*/) {}
+};
 
 }  // namespace Zorvane

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zorvane {
+
+enum class PowerUpType { None, QuadDamage, Regenerate, Haste };
+
+}  // namespace Zorvane
