@@ -23,7 +23,6 @@ TEST_P(Journey, ReachesItsEnd) {
     Do(*ReadFile(kFolder / (GetParam() + ".drive")));
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Journey);
 INSTANTIATE_TEST_SUITE_P(All, Journey, testing::ValuesIn(JourneyNames()), [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include "core/global_events.h"
+#include "core/local_settings.h"
+#include "core/localization.h"
+#include "core/pool_controller.h"
+#include "core/scenes_loader.h"
+#include "engine/scene/scene.h"
+#include "engine/system/device_settings.h"
+#include "profile/player_data.h"
+#include "support/game_test.h"
+
+namespace Zorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Hub = GameTest;
+
+Routine Note(std::vector<std::string>* notes) {
+    notes->push_back("routine");
+    co_return;
+}
+
+TEST_F(Hub, APoolGrowsByOneAndNeverHandsOutADestroyedCopy) {
+    content.Write("pebble.xml", "<Template><Node/></Template>");
+    LaunchToLobby();
+    Core::CreatePool(Template::Load("pebble"), 2);
+    Core::CreatePool(Template::Load("pebble"), 50);
+    const PoolController& pool = *Scene::FindAll<PoolController>().back();
+
+    const std::vector<Ref<Node>> copies{Core::GetFromPool("pebble"), Core::GetFromPool("pebble"),
+                                        Core::GetFromPool("pebble")};
+    Core::ReturnToPool(copies[0]);
+    Core::ReturnToPool(copies[0]);
+    EXPECT_EQ(pool.GetNumbers(), "1 / 3");
+    EXPECT_EQ(Core::GetFromPool("pebble"), copies[0].Get());
+
+    copies[1]->SetParent(Node::Create("scenery"));
+    Core::LoadLobbyScene(nullptr);
+    Do("run 0.5");
+    EXPECT_TRUE(copies[0]);
+    EXPECT_FALSE(copies[1]);
+    EXPECT_TRUE(Core::GetFromPool("pebble")->IsActiveInHierarchy());
+    EXPECT_EQ(pool.GetTotal(), 3);
+
+    EXPECT_EQ(Core::GetFromPool("boulder!"), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("there is no pool with the name boulder!"));
+}
+
+TEST_F(Hub, DelayedActionsKeepTheirTimesAcrossASceneLoad) {
+    LaunchToLobby();
+    std::vector<std::string> notes;
+    Core::WaitBefore(0.6f, [&] { return Note(&notes); });
+    Core::WaitBefore(0.5f, [&] { notes.push_back("late"); });
+    Core::WaitFrameBefore(2, [&] { notes.push_back("frames"); });
+    Core::WaitFrameBefore(0, [&] { notes.push_back("at once"); });
+    Core::Iterate([&] { return notes.push_back("step"), notes.size() < 3; });
+    Core::LoadLobbyScene(nullptr);
+    Do("run 1");
+    EXPECT_THAT(notes, ElementsAre("at once", "step", "frames", "step", "late", "routine"));
+}
+
+TEST_F(Hub, TheFirstLaunchFixesTheLanguageAndAMissingKeyStandsForItself) {
+    config.device.locale = "zh_TW";
+    LaunchToLobby();
+    EXPECT_EQ(Core::Localization->CurrentLang(), Localization::ChineseT);
+
+    config.device.locale = "de_DE";
+    LaunchToLobby();
+    EXPECT_EQ(Core::Localization->CurrentLang(), Localization::ChineseT);
+
+    const std::string tags[] = {"one", "two"};
+    EXPECT_EQ(Core::Localization->Get("%tag2, %tag", tags), "two, one");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Get key 1"), HasSubstr("not found value for key=")));
+}
+
+TEST_F(Hub, QuittingOrPausingWritesWhatWasNotYetSaved) {
+    LaunchToLobby();
+    Core::Player->Stats().GamesPlayed = 7;
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->Stats().GamesPlayed, 7);
+
+    const auto before = ReadFile(data.path / "zodidi");
+    Core::Player->Stats().GamesPlayed = 8;
+    Do("pause 1");
+    EXPECT_NE(ReadFile(data.path / "zodidi"), before);
+}
+
+TEST_F(Hub, AResetStartsOverAndKeepsThePreferences) {
+    LaunchToLobby();
+    const size_t handlers = GlobalEvents::onUpdateDelta.HandlerCount();
+    Core::LocalSettings->SetMusic(false);
+    Core::Player->AddMoney(MoneyType::Hard, 500, "test", "test");
+    Do("run 1\nclock 180000");
+    Core::Player->AddMoney(MoneyType::Hard, 500, "test", "test");
+    Do("run 1");
+
+    // Neither the save that is due nor the backend's copy may bring the gems back.
+    Core::Player->AddMoney(MoneyType::Hard, 500, "test", "test");
+    Core::Loader->LoadScene(ScenesLoader::ResetScene, nullptr);
+    Do("until scene First 5\nuntil scene Preload 5");
+    EXPECT_TRUE(Core::FirstLaunch);
+
+    LaunchToLobby();
+    EXPECT_LT(Core::Player->Balance().HardMoney, 500);
+    EXPECT_FALSE(Core::LocalSettings->Music());
+    EXPECT_EQ(GlobalEvents::onUpdateDelta.HandlerCount(), handlers);
+}
+
+TEST_F(Hub, StartingOverLeavesNothingOfTheEarlierHub) {
+    LaunchToLobby();
+    const size_t nodes = Node::Count();
+    Core::Restart();
+    Do("until scene First 1\nuntil uiState Lobby 10\nrun 0.5");
+    EXPECT_EQ(Node::Count(), nodes);
+}
+
+}  // namespace
+}  // namespace Zorvane

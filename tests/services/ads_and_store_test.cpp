@@ -1,0 +1,143 @@
+#include "core/build_settings.h"
+#include "data/game_data.h"
+#include "engine/system/clock.h"
+#include "engine/system/log.h"
+#include "profile/player_data.h"
+#include "services/applovin_manager.h"
+#include "services/consent/user_consent_manager.h"
+#include "services/in_app_store.h"
+#include "services/periodic_ads.h"
+#include "support/game_test.h"
+#include "ui/popups/ui_ads_loading.h"
+#include "ui/ui_core.h"
+
+namespace Zorvane {
+namespace {
+
+using nlohmann::json;
+
+class Ads : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchToLobby();
+        Do("run 1");
+    }
+
+    void Request() {
+        Core::UI->loadingAds->ShowAds(
+            AdsPlacement::rewarded, "portal", [this] { ++rewards; }, [this] { ++dismissals; });
+    }
+
+    int rewards = 0;
+    int dismissals = 0;
+};
+
+TEST_F(Ads, OnlyAnAdWatchedToItsEndIsRewardedAndOnlyOnce) {
+    Request();
+    Request();
+    Do("until buttons Ad/close 1\nrun 2\ntap Ad/close\nrun 1");
+    EXPECT_EQ(std::pair(rewards, dismissals), std::pair(0, 1));
+
+    Request();
+    Do("until buttons Ad/close 1");
+    const float pausedAt = Clock::Time();
+    Do("run 3.1\nshot ad.png");
+    EXPECT_EQ(Clock::Time(), pausedAt);
+    Do("back\nrun 2");
+    EXPECT_EQ(std::pair(rewards, dismissals), std::pair(1, 2));
+    EXPECT_FALSE(IsShown("UIPopupQuit"));
+    EXPECT_EQ(Core::Player->Balance().RewardAds, 1);
+
+    const json watched{{"ab_group", "release"},
+                       {"account_level", 0},
+                       {"ad_type", "rewarded"},
+                       {"connection", 1},
+                       {"placement", "portal"}};
+    EXPECT_THAT(RecordedEvents("video_ads_watch"), testing::ElementsAre(watched, watched));
+    Quit();
+    EXPECT_EQ(RecordedEvents("ad_watched", "attribution").size(), 2u);
+    EXPECT_EQ(RecordedEvents("purchase", "revenue").size(), 2u);
+}
+
+TEST_F(Ads, WithoutAnAdTheWaitingScreenStaysUntilOneLoads) {
+    Do("service ads fail");
+    Request();
+    Do("run 1");
+    EXPECT_EQ(std::pair(rewards, dismissals), std::pair(0, 1));
+    EXPECT_EQ(Core::Ads->ConnectionState, 0);
+
+    Request();
+    Do("run 5\nshot ad_waiting.png");
+    EXPECT_TRUE(IsShown("UIAdsLoading"));
+    Do("service ads ok\nuntil buttons Ad/close 5\nrun 3.1\ntap Ad/close\nrun 1");
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(Ads, InterstitialsKeepTheirDistanceAndAlwaysReleaseWhoeverWaits) {
+    int releases = 0;
+    Core::Ads->onInterstialCanceled.Subscribe(nullptr, [&] { ++releases; });
+    Do("run 60");
+    EXPECT_FALSE(Core::PeriodicAds->Trigger()) << "not for a newcomer";
+
+    Core::Player->Balance().Level = 1;
+    EXPECT_TRUE(Core::PeriodicAds->Trigger());
+    Tap("Ad/close");
+    Do("run 59");
+    EXPECT_FALSE(Core::PeriodicAds->Trigger());
+    EXPECT_EQ(releases, 1);
+
+    Do("run 2");
+    EXPECT_TRUE(Core::PeriodicAds->Trigger());
+    Do("service ads silent\nrun 1");
+    EXPECT_EQ(releases, 2);
+
+    Core::Player->Balance().NoAds = true;
+    Do("service ads ok\nrun 61");
+    EXPECT_FALSE(Core::PeriodicAds->Trigger());
+}
+
+using Purchases = GameTest;
+
+TEST_F(Purchases, AreGrantedAndRecordedBeforeTheyAreAnnounced) {
+    LaunchToLobby();
+    const AppStoreProduct& pack = *Core::GameData->GetAppStoreProductById("gems1");
+    const int64_t before = Core::Player->Balance().HardMoney;
+    std::vector<int64_t> gainsSeen;
+    Core::Store->onPurchased.Subscribe(nullptr, [&](const AppStoreProduct& product) {
+        EXPECT_TRUE(Core::Player->Stats().IsProductPurchased(product.id));
+        gainsSeen.push_back(Core::Player->Balance().HardMoney - before);
+    });
+
+    for (const char* answer : {"Store/cancel", "Store/buy"}) {
+        Core::Store->Buy(pack.PlatformStoreId());
+        Tap(answer);
+        Do("run 0.5");
+    }
+    EXPECT_THAT(gainsSeen, testing::ElementsAre(pack.rewards.front().number));
+}
+
+using FirstLaunch = GameTest;
+
+TEST_F(FirstLaunch, WaitsForConsentReportsItselfOnceAndLogsNoKey) {
+    std::string everything;
+    const Object listener;
+    Log::onLine.Subscribe(&listener, [&](Log::Level, std::string_view line) { everything += line; });
+    Launch();
+    Do("run 10\nuntil scene First 0\ntap Consent/accept\nuntil scene Preload 2");
+    EXPECT_TRUE(Olvi::UserConsentManager::Instance().GdprConsent());
+    LaunchToLobby();
+    LaunchToLobby();
+
+    const BuildSettings& settings = BuildSettings::Get();
+    for (const std::string& secret : {settings.adSdkKey, settings.analyticsApiKey, settings.savePassPhrase}) {
+        EXPECT_THAT(everything, testing::Not(testing::HasSubstr(secret)));
+    }
+    Quit();
+    EXPECT_EQ(RecordedEvents("login", "revenue").size(), 2u);
+    EXPECT_EQ(RecordedEvents("Low_value_enter_0_16", "revenue").size(), 1u);
+    EXPECT_EQ(RecordedEvents("activation").front()["update"], false);
+    EXPECT_EQ(RecordedEvents("activation").back()["update"], true);
+}
+
+}  // namespace
+}  // namespace Zorvane

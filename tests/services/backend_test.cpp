@@ -1,0 +1,146 @@
+#include "engine/system/clock.h"
+#include "engine/system/device_settings.h"
+#include "platform/platform.h"
+#include "profile/player_data.h"
+#include "services/auth_manager.h"
+#include "services/leaderboards_manager.h"
+#include "services/time_manager.h"
+#include "support/game_test.h"
+
+namespace Zorvane {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+class Backend : public GameTest {
+protected:
+    static void Earn(int gems) { Core::Player->AddMoney(MoneyType::Hard, gems, "test", "test"); }
+    static int64_t Gems() { return Core::Player->Balance().HardMoney; }
+
+    void LetTwoDaysPass() { Do("run 1\nclock 173000"); }
+
+    void LoseTheLocalFileAndRelaunch() {
+        Quit();
+        std::filesystem::remove(data.path / "zodidi");
+        LaunchToLobby();
+    }
+
+    Platform::Leaderboard Load(const LeaderboardsManager::Loader& loader) {
+        Platform::Leaderboard board;
+        loader([&](const Platform::Leaderboard& entries, int) { board = entries; }, [](auto, int) { FAIL(); });
+        Do("run 0.1");
+        return board;
+    }
+};
+
+TEST_F(Backend, TheGameReachesTheLobbyAndSavesWhateverAServiceDoes) {
+    LaunchToLobby();
+    for (const char* service : {"ads", "store", "backend", "device"}) {
+        for (const char* health : {"fail", "silent"}) {
+            SCOPED_TRACE(fmt::format("{} {}", service, health));
+            const int64_t gems = Gems();
+            Launch();
+            Do(fmt::format("service {} {}\nuntil uiState Lobby 15\nrun 1", service, health));
+            EXPECT_EQ(Gems(), gems);
+
+            const auto file = ReadFile(data.path / "zodidi");
+            Earn(1);
+            Do("run 0.5");
+            EXPECT_NE(ReadFile(data.path / "zodidi"), file);
+            EXPECT_THAT(log.TakeErrors(), testing::Each(testing::StartsWith("The backend")));
+        }
+    }
+}
+
+TEST_F(Backend, ALostFileIsRestoredAsOfTheLastUpload) {
+    LaunchToLobby();
+    const int64_t start = Gems();
+    const std::string name = Core::Player->PlayerName;
+    Earn(10);
+    LetTwoDaysPass();
+    Earn(20);
+    Do("run 1");
+    Earn(40);  // too soon for another upload
+    Do("run 1");
+
+    LoseTheLocalFileAndRelaunch();
+    EXPECT_EQ(Gems(), start + 30);
+    EXPECT_EQ(Core::Player->PlayerName, name);
+}
+
+TEST_F(Backend, AFailedUploadIsTriedAgainWithTheChangeMadeWhileItWasInFlight) {
+    LaunchToLobby();
+    const int64_t start = Gems();
+    LetTwoDaysPass();
+    Do("service backend silent");
+    Core::Player->Equipment().AddWeapon(5);
+    Do("run 1");
+    Earn(10);
+    Do("service backend ok\nrun 6");
+    EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
+
+    LoseTheLocalFileAndRelaunch();
+    EXPECT_EQ(Gems(), start + 10);
+    EXPECT_TRUE(Core::Player->HasWeapon(5));
+}
+
+TEST_F(Backend, ADamagedCopyLeavesTheWholeProfileAlone) {
+    LaunchToLobby();
+    const int64_t gems = Gems();
+    Platform::Services.backend->UpdateUserData(
+        {{"Balance", R"({"v":9999,"hm":777})"}, {"Equipment", "{oops"}}, [] {}, nullptr);
+    Do("run 0.1");
+
+    LaunchToLobby();
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_THAT(log.TakeErrors(), Contains("Process user data error"));
+}
+
+TEST_F(Backend, ANameIsCutBetweenCharactersAndCountsAsPushedOnlyOnceItWas) {
+    LaunchToLobby();
+    const std::string kept = "'); DROP TABLE accounts";
+    Core::Player->PlayerName = kept + "😀 and more";
+    Do("service backend fail");
+    Core::Auth->UpdatePlayerName();
+    Do("run 0.1");
+    EXPECT_EQ(Core::Player->PlayerName, kept);
+    EXPECT_NE(AuthManager::LastSavedPlayerName(), kept);
+    log.TakeErrors();
+
+    Do("service backend ok");
+    Core::Auth->UpdatePlayerName();
+    Core::Leaderboards->UpdateBattleStatistics(1);
+    Core::Leaderboards->SaveStatistic(nullptr, true);
+    EXPECT_EQ(Load(LeaderboardsManager::LoadMyself).at(0).displayName, kept);
+    EXPECT_EQ(AuthManager::LastSavedPlayerName(), kept);
+}
+
+TEST_F(Backend, EveryKillIsCountedOnceHoweverUploadsOverlap) {
+    LaunchToLobby();
+    LeaderboardsManager& boards = *Core::Leaderboards;
+    int callbacks = 0;
+    boards.UpdateBattleStatistics(9);
+    boards.SaveStatistic([&] { ++callbacks; }, true);
+    boards.SaveStatistic([&] { ++callbacks; }, true);
+    boards.UpdateBattleStatistics(4);
+    EXPECT_EQ(Load(boards.LoadKillsTotalTop).at(0).value, 9);
+    EXPECT_EQ(callbacks, 2);
+
+    Do("clock 86400");
+    boards.SaveStatistic(nullptr, true);
+    EXPECT_EQ(Load(boards.LoadKillsTotalMyself).at(0).value, 13);
+    EXPECT_EQ(Load(boards.LoadMaxKillsTotalTop).at(0).value, 9);
+    EXPECT_EQ(Load(boards.LoadMaxKillsDailyTop).at(0).value, 4);
+    EXPECT_THAT(Load(boards.LoadScoreTotalTop), IsEmpty());
+}
+
+TEST(DayId, JoinsTheYearTheMonthAndTheDayOfTheYear) {
+    const auto at = [](int64_t unixSeconds) { return Clock::kUnixEpochTicks + unixSeconds * Clock::kTicksPerSecond; };
+    EXPECT_EQ(TimeManager::GetDayId(at(1'702'943'999)), 2023'12'352);
+    EXPECT_EQ(TimeManager::GetDayId(at(1'704'412'800)), 2024'1'5);
+}
+
+}  // namespace
+}  // namespace Zorvane
