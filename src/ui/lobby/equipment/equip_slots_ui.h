@@ -1,20 +1,42 @@
 #pragma once
 
-#include "engine/system/device_settings.h"
+#include <array>
+
+#include "data/item_type.h"
+#include "engine/scene/component.h"
 
 namespace Zorvane {
 
-class EquipSlotsUI {
+class InventoryItemUI;
+
+// The strip of what is worn: armour, weapon and the first ring. A tap on a slot opens its screen.
+class EquipSlotsUI : public Component {
 public:
-    // The marks for new items. They survive restarts.
-    static void SetArmorAttentionRequest(bool on) { SetFlag("armorAttentionRequest", on); }
-    static void SetWeaponAttentionRequest(bool on) { SetFlag("weaponAttentionRequest", on); }
-    static void SetRingAttentionRequest(bool on) { SetFlag("ringAttentionRequest", on); }
+    void Init();
+    void UpdateSlots();
+    void UpdateAttentions();
+    void SelectSlot(PlayerEquipSlotType slotType);
+
+    // The marks for new items. They survive restarts. A slot that is not in the strip has none.
+    static bool AttentionRequest(PlayerEquipSlotType slot);
+    static void SetAttentionRequest(PlayerEquipSlotType slot, bool on);
+    static void SetArmorAttentionRequest(bool on) { SetAttentionRequest(PlayerEquipSlotType::armor, on); }
+    static void SetWeaponAttentionRequest(bool on) { SetAttentionRequest(PlayerEquipSlotType::weapon, on); }
+    static void SetRingAttentionRequest(bool on) { SetAttentionRequest(PlayerEquipSlotType::ring1, on); }
+
+    void Describe(Fields& fields) override;
+
+    InventoryItemUI* armorItem = nullptr;
+    InventoryItemUI* weaponItem = nullptr;
+    InventoryItemUI* ring1Item = nullptr;
 
 private:
-    static void SetFlag(std::string_view key, bool on) {
-        on ? DeviceSettings::SetInt(key, 1) : DeviceSettings::Remove(key);
-    }
+    Node* armorAttention = nullptr;
+    Node* weaponAttention = nullptr;
+    Node* ringAttention = nullptr;
+    Node* armorSelectedMarker = nullptr;
+    Node* weaponSelectedMarker = nullptr;
+    Node* ringSelectedMarker = nullptr;
 };
 
 }  // namespace Zorvane

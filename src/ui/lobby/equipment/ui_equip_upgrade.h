@@ -4,6 +4,14 @@
 
 namespace Zorvane {
 
-class UIEquipUpgrade : public UIBase {};
+class InventoryItemUI;
+struct PlayerEquipmentItem;
+
+class UIEquipUpgrade : public UIBase {
+public:
+    bool HasItem(const PlayerEquipmentItem&) const { return false; }
+    void forgeItem(const InventoryItemUI&) {}
+    void unforgeItem(const InventoryItemUI&) {}
+};
 
 }  // namespace Zorvane

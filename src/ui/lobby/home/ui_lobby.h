@@ -9,6 +9,8 @@ class OffersContainer;
 
 class UILobby : public UIBase {
 public:
+    void SetTutorialOverlayShop() {}
+    void SetTutorialOverlayEquip() {}
     void SetAchisProgress(int /*completed*/, int /*total*/) {}
     void StartTheGame(bool isOnline, bool /*silent*/) { Core::StartGame(isOnline); }
     void StartTheGameSilent() { StartTheGame(true, true); }

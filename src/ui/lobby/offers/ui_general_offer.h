@@ -4,6 +4,12 @@
 
 namespace Zorvane {
 
-class UIGeneralOffer : public UIBase {};
+struct OfferData;
+
+class UIGeneralOffer : public UIBase {
+public:
+    using UIBase::Show;
+    void Show(const OfferData&) {}
+};
 
 }  // namespace Zorvane

@@ -4,6 +4,10 @@
 
 namespace Zorvane {
 
-class UIHeroUpgradeOffer : public UIBase {};
+class UIHeroUpgradeOffer : public UIBase {
+public:
+    using UIBase::Show;
+    void Show(int /*skinId*/) {}
+};
 
 }  // namespace Zorvane
