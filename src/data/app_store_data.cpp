@@ -52,7 +52,7 @@ HeroOffer AppStoreData::GetActiveHeroOffer() {
     const SkinData* hero = getRandomHeroForOffer();
     if (!hero) return {};
     const HeroOffer next{hero->id, stats.GetStoreLevel()};
-    Core::UI->lobby->offersContainer->ResetHeroOfferShown();
+    if (OffersContainer* carousel = Core::UI->lobby->offersContainer) carousel->ResetHeroOfferShown();
     DeviceSettings::SetInt(kSkinSetting, next.skinId);
     DeviceSettings::SetInt(kDiscountSetting, next.discountId);
     Core::UI->heroOffer->ResetStartTime();
