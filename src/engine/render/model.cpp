@@ -36,9 +36,11 @@ void Gather(const Blueprint& node, const Mat4& parent, Model& model) {
 
 }  // namespace
 
-Model Model::Load(std::string_view path) {
+Model Model::Load(std::string_view path) { return Of(Markup::Load(path)); }
+
+Model Model::Of(const Blueprint& node) {
     Model model;
-    Gather(Markup::Load(path), Mat4(1), model);
+    Gather(node, Mat4(1), model);
     return model;
 }
 

@@ -8,6 +8,8 @@
 
 namespace Zorvane {
 
+struct Blueprint;
+
 // The visible shapes of a template as they were authored, read without making a node or running a hook.
 struct Model {
     struct Piece {
@@ -18,6 +20,7 @@ struct Model {
 
     // The path below content/, without ".xml". Throws ContentError.
     static Model Load(std::string_view path);
+    static Model Of(const Blueprint& node);
 
     std::vector<Piece> pieces;
 };

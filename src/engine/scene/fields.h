@@ -42,6 +42,14 @@ public:
     }
     // The text between the element's tags.
     void Body(std::string& field) const;
+    template <class T>
+    void Body(T& field) const {
+        try {
+            if (element) Parse(element->text, field);
+        } catch (const ContentError& error) {
+            element->Fail(error.what());
+        }
+    }
 
 private:
     Fields(const Element* element, Node* node) : element(element), node(node) {}
