@@ -5,10 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core.h"
+#include "data/worlds_data.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/system/log.h"
+#include "fighter/character.h"
+#include "match/arena/arena_manager.h"
+#include "match/game_core.h"
+#include "match/game_states.h"
+#include "match/modes/game_mode_base.h"
 #include "profile/profile_json.h"
 #include "ui/ui_base.h"
 #include "ui/ui_core.h"
@@ -56,7 +62,23 @@ json Screens() {
 
 json Profile() { return Core::Player ? json::parse(ProfileJson::Write(*Core::Player)) : json(); }
 
-json Match() { return {}; }
+json Fighter(const Character& fighter) {
+    const PerksProgress& progress = *fighter.perksProgress;
+    return {{"x", fighter.Position().x},       {"z", fighter.Position().z},    {"health", progress.health},
+            {"maxHealth", progress.maxHealth}, {"level", progress.gameLevel},  {"kills", fighter.Kills},
+            {"mine", fighter.isMine()},        {"summon", fighter.IsSummon()}, {"spawned", fighter.Spawned}};
+}
+
+json Match() {
+    if (!GameCore::IsHere()) return {};
+    json fighters = json::array();
+    for (const Character* fighter : GameCore::PlayersInRoom) fighters.push_back(Fighter(*fighter));
+    const ArenaData* arena = GameCore::ArenaManager->arenaData;
+    return {{"mode", EnumName(GameCore::GameMode->Type())},
+            {"state", EnumName(GameCore::States->state)},
+            {"arenaId", arena ? json(arena->id) : json()},
+            {"fighters", fighters}};
+}
 
 struct Source {
     std::string_view key;
