@@ -27,7 +27,7 @@ void BattleRoyaleRing::Describe(Fields& fields) {
 }
 
 void BattleRoyaleRing::Init() {
-    randomCenter = Random.Pick(spawnPoints)->Position();
+    randomCenter = GetSpawnPoints().empty() ? Vec3(0) : Random.Pick(GetSpawnPoints())->Position();
     scale = startScale;
     startScaling = false;
     node->SetPosition(randomCenter);

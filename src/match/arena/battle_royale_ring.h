@@ -17,7 +17,7 @@ public:
     bool IsOutside(Vec3 point) const { return IsNotCloserThan(point, 1); }
     // As a share of the radius.
     bool IsNotCloserThan(Vec3 point, float percentage) const;
-    const std::vector<Node*>& GetSpawnPoints() const { return spawnPoints; }
+    const std::vector<Node*>& GetSpawnPoints() const { return spawnPoints->Children(); }
 
     void Describe(Fields& fields) override;
 
@@ -29,7 +29,7 @@ private:
     float scaleSpeed = 0;
     float minScale = 0;
     float baseRadius = 0.13f;
-    std::vector<Node*> spawnPoints;  // the centres to pick from
+    Node* spawnPoints = nullptr;  // its children are the centres to pick from
 
     Vec3 randomCenter{0};
     float scale = 0;

@@ -22,7 +22,7 @@ constexpr float kRoomInTutorial = 1.5f;
 
 }  // namespace
 
-void SpawnPoints::Describe(Fields& fields) { fields.Optional("tutorialPoints", tutorialPoints); }
+void SpawnPoints::Describe(Fields& fields) { fields.Required("tutorialPoints", tutorialGroup); }
 
 Node* SpawnPoints::GetRandomPoint() const {
     const BattleRoyaleRing* ring = GameCore::GameMode->Ring();
@@ -38,6 +38,7 @@ Node* SpawnPoints::GetRandomPoint() const {
 }
 
 Node* SpawnPoints::GetTutorialSpawnPoint(bool isMine) const {
+    const std::vector<Node*>& tutorialPoints = tutorialGroup->Children();
     if (tutorialPoints.empty()) return Points().front();
     const auto free = std::ranges::find_if(tutorialPoints, [&](const Node* point) {
         return isMine || !isSomthingInRadius(point->Position(), kRoomInTutorial);

@@ -21,7 +21,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::vector<Node*> tutorialPoints;
+    Node* tutorialGroup = nullptr;
 };
 
 }  // namespace Zorvane

@@ -1,0 +1,85 @@
+#include "engine/base/parse.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "match/arena/battle_royale_ring.h"
+#include "match/arena/floating_island.h"
+#include "match/arena/island_points.h"
+#include "match/arena/player_teleport_point.h"
+#include "match/arena/spawn_points.h"
+#include "match/arena/way_points.h"
+#include "match/modes/game_mode_base.h"
+#include "match/pickups/power_up.h"
+#include "support/match_test.h"
+
+namespace Zorvane {
+namespace {
+
+bool AreConnected(Vec3 from, Vec3 to) {
+    std::vector<Vec3> corners;
+    return Navigation::SamplePosition(to, 0.05f) && Navigation::FindPath(from, to, corners) == Navigation::PathResult::Complete;
+}
+
+void ExpectEverythingConnected() {
+    const std::vector<Node*>& spawns = GameCore::Spawns->Points();
+    const std::vector<Node*>& centers = GameCore::GameMode->Ring()->GetSpawnPoints();
+    ASSERT_FALSE(spawns.empty() || centers.empty());
+
+    std::vector<Node*> places = GameCore::Waypoints->Points();
+    places.insert(places.end(), spawns.begin(), spawns.end());
+    places.insert(places.end(), centers.begin(), centers.end());
+    for (const PowerUp* stand : Scene::FindAll<PowerUp>()) places.push_back(stand->node);
+    for (const Node* place : places) {
+        EXPECT_TRUE(AreConnected(spawns.front()->Position(), place->Position())) << place->Position().x << ", " << place->Position().z;
+    }
+    EXPECT_TRUE(AreConnected(Scene::Find<PlayerTeleportPoint>()->node->Position(), Scene::Find<NextArenaTeleport>()->node->Position()));
+}
+
+TEST(ArenaMapTest, ReadsNorthAtTheTopAndRejectsStraySigns) {
+    const auto map = Parsed<ArenaMap>("\n      S #\n    . ~ .\n    T\n  ");
+    EXPECT_EQ(map.CenterOf(map.CellsOf(ArenaMap::kSpawn).at(0)), Vec3(0, 0, 2));
+    EXPECT_EQ(map.At(map.CellAt({-2.9f, 0, -1.1f})), ArenaMap::kTree);
+    EXPECT_TRUE(map.IsVoid(map.CellAt({-2, 0, 2})) && map.IsVoid(map.CellAt({2, 0, -2})) && map.IsVoid({-5, 40}));
+    for (const char* text : {"", ". x .", ". ..", " . .\n. ."}) EXPECT_THROW(Parsed<ArenaMap>(text), ContentError) << text;
+}
+
+using ArenaTest = MatchTest;
+
+TEST_F(ArenaTest, EveryArenaLoadsConnectedAndWithinItsRing) {
+    LaunchToLobby();
+    for (int world = 1; world <= 6; ++world) {
+        for (int index = 0; index < 4; ++index) {
+            StartArena(world, index);
+            SCOPED_TRACE(Scene::Name());
+            ExpectEverythingConnected();
+            const auto inside = [](const Node* point) { return !GameCore::GameMode->Ring()->IsOutside(point->Position()); };
+            EXPECT_GE(std::ranges::count_if(GameCore::Spawns->Points(), inside), 8);
+            Shot(Scene::Name());
+        }
+    }
+}
+
+TEST_F(ArenaTest, TheOtherLevelsAreConnectedToo) {
+    LaunchToLobby();
+    GameCore::TargetGameMode = GameMode::BattleRoyale;
+    for (const char* name : {"Level1", "Level2", "TutorialScene"}) {
+        SCOPED_TRACE(name);
+        Core::LoadGameScene(name, nullptr);
+        Do(fmt::format("until scene {} 1", name));
+        ExpectEverythingConnected();
+    }
+}
+
+TEST_F(ArenaTest, MergedCollidersCoverExactlyWhatTheMapShows) {
+    StartArena(3, 3);
+    const ArenaMap& map = Scene::Find<FloatingIsland>()->Map();
+    for (const Cell& cell : map.Cells()) {
+        const auto blocks = [&](const char* layer) { return Physics::CheckSphere(map.CenterOf(cell) + kUp, 0.9f, LayerMask::Named(layer)); };
+        EXPECT_EQ(blocks("Obstacles"), map.IsCover(cell));
+        EXPECT_EQ(blocks("River"), map.At(cell) == ArenaMap::kWater);
+        EXPECT_EQ(blocks("PlayerObstacles"), map.IsVoid(cell));
+    }
+}
+
+}  // namespace
+}  // namespace Zorvane
