@@ -17,7 +17,8 @@ namespace {
 
 bool AreConnected(Vec3 from, Vec3 to) {
     std::vector<Vec3> corners;
-    return Navigation::SamplePosition(to, 0.05f) && Navigation::FindPath(from, to, corners) == Navigation::PathResult::Complete;
+    return Navigation::SamplePosition(to, 0.05f) &&
+           Navigation::FindPath(from, to, corners) == Navigation::PathResult::Complete;
 }
 
 void ExpectEverythingConnected() {
@@ -30,9 +31,11 @@ void ExpectEverythingConnected() {
     places.insert(places.end(), centers.begin(), centers.end());
     for (const PowerUp* stand : Scene::FindAll<PowerUp>()) places.push_back(stand->node);
     for (const Node* place : places) {
-        EXPECT_TRUE(AreConnected(spawns.front()->Position(), place->Position())) << place->Position().x << ", " << place->Position().z;
+        EXPECT_TRUE(AreConnected(spawns.front()->Position(), place->Position()))
+            << place->Position().x << ", " << place->Position().z;
     }
-    EXPECT_TRUE(AreConnected(Scene::Find<PlayerTeleportPoint>()->node->Position(), Scene::Find<NextArenaTeleport>()->node->Position()));
+    EXPECT_TRUE(AreConnected(Scene::Find<PlayerTeleportPoint>()->node->Position(),
+                             Scene::Find<NextArenaTeleport>()->node->Position()));
 }
 
 TEST(ArenaMapTest, ReadsNorthAtTheTopAndRejectsStraySigns) {
@@ -40,7 +43,8 @@ TEST(ArenaMapTest, ReadsNorthAtTheTopAndRejectsStraySigns) {
     EXPECT_EQ(map.CenterOf(map.CellsOf(ArenaMap::kSpawn).at(0)), Vec3(0, 0, 2));
     EXPECT_EQ(map.At(map.CellAt({-2.9f, 0, -1.1f})), ArenaMap::kTree);
     EXPECT_TRUE(map.IsVoid(map.CellAt({-2, 0, 2})) && map.IsVoid(map.CellAt({2, 0, -2})) && map.IsVoid({-5, 40}));
-    for (const char* text : {"", ". x .", ". ..", " . .\n. ."}) EXPECT_THROW(Parsed<ArenaMap>(text), ContentError) << text;
+    for (const char* text : {"", ". x .", ". ..", " . .\n. ."})
+        EXPECT_THROW(Parsed<ArenaMap>(text), ContentError) << text;
 }
 
 using ArenaTest = MatchTest;
@@ -52,7 +56,9 @@ TEST_F(ArenaTest, EveryArenaLoadsConnectedAndWithinItsRing) {
             StartArena(world, index);
             SCOPED_TRACE(Scene::Name());
             ExpectEverythingConnected();
-            const auto inside = [](const Node* point) { return !GameCore::GameMode->Ring()->IsOutside(point->Position()); };
+            const auto inside = [](const Node* point) {
+                return !GameCore::GameMode->Ring()->IsOutside(point->Position());
+            };
             EXPECT_GE(std::ranges::count_if(GameCore::Spawns->Points(), inside), 8);
             Shot(Scene::Name());
         }
@@ -74,7 +80,9 @@ TEST_F(ArenaTest, MergedCollidersCoverExactlyWhatTheMapShows) {
     StartArena(3, 3);
     const ArenaMap& map = Scene::Find<FloatingIsland>()->Map();
     for (const Cell& cell : map.Cells()) {
-        const auto blocks = [&](const char* layer) { return Physics::CheckSphere(map.CenterOf(cell) + kUp, 0.9f, LayerMask::Named(layer)); };
+        const auto blocks = [&](const char* layer) {
+            return Physics::CheckSphere(map.CenterOf(cell) + kUp, 0.9f, LayerMask::Named(layer));
+        };
         EXPECT_EQ(blocks("Obstacles"), map.IsCover(cell));
         EXPECT_EQ(blocks("River"), map.At(cell) == ArenaMap::kWater);
         EXPECT_EQ(blocks("PlayerObstacles"), map.IsVoid(cell));

@@ -16,7 +16,8 @@ void MatchTest::StartMode(GameMode mode) {
     GameCore::TargetGameMode = mode;
     const Ref<GameStates> previous = GameCore::States;
     Core::StartGame(false);
-    if (!RunUntil([&] { return !previous && GameStates::IsPlaying(); }, 5)) throw std::runtime_error("the match did not start");
+    if (!RunUntil([&] { return !previous && GameStates::IsPlaying(); }, 5))
+        throw std::runtime_error("the match did not start");
     driver->Run(0.1f);
 }
 
@@ -32,7 +33,8 @@ void MatchTest::Kill(Character& victim) {
     victim.undead = false;
     // Some heroes dodge a blow, or survive one.
     while (!victim.isDead()) {
-        victim.ApplyDamage(victim.perksProgress->maxHealth, victim.isMine() ? nullptr : &Me(), false, false, Character::DamageSource::Weapon);
+        victim.ApplyDamage(victim.perksProgress->maxHealth, victim.isMine() ? nullptr : &Me(), false, false,
+                           Character::DamageSource::Weapon);
         victim.undead = false;
     }
 }

@@ -40,7 +40,9 @@ private:
     void answerScreens() {
         const std::vector<Observer::Control> before = std::exchange(controls, Observer::Controls());
         const auto tapIfSettled = [&](std::string_view path) {
-            const auto lists = [&](const auto& seen) { return std::ranges::count(seen, path, &Observer::Control::path) > 0; };
+            const auto lists = [&](const auto& seen) {
+                return std::ranges::count(seen, path, &Observer::Control::path) > 0;
+            };
             if (!lists(before) || !lists(controls)) return;
             driver.Tap(path);
             controls.clear();
@@ -57,7 +59,8 @@ private:
     }
 
     void hold(std::string_view button, bool held) {
-        if (!held || std::ranges::count(Observer::Controls(), button, &Observer::Control::holds) > 0) driver.Hold(button, held);
+        if (!held || std::ranges::count(Observer::Controls(), button, &Observer::Control::holds) > 0)
+            driver.Hold(button, held);
     }
 
     Driver& driver;
@@ -77,7 +80,9 @@ void Autoplay(Driver& driver, float seconds, const std::function<bool()>& done) 
     if (!driver.RunUntil([] { return Scene::Name() != ScenesLoader::Lobby; }, std::min(seconds, kStartSeconds))) return;
 
     Autoplayer player(driver);
-    for (int frames = RoundToInt(seconds / Driver::kFrameTime); frames > 0 && !NeedsThePlayer() && !(done && done()); --frames) player.Step();
+    for (int frames = RoundToInt(seconds / Driver::kFrameTime); frames > 0 && !NeedsThePlayer() && !(done && done());
+         --frames)
+        player.Step();
 }
 
 }  // namespace Zorvane

@@ -46,7 +46,8 @@ std::vector<Character*> EnemiesOf(const Character& me) {
     for (Character* other : GameCore::PlayersInRoom) {
         if (other->Spawned && me.isTargetOkay(other) && !other->IsInvisiable) enemies.push_back(other);
     }
-    std::ranges::stable_sort(enemies, {}, [&](const Character* enemy) { return Distance(me.Position(), enemy->Position()); });
+    std::ranges::stable_sort(enemies, {},
+                             [&](const Character* enemy) { return Distance(me.Position(), enemy->Position()); });
     return enemies;
 }
 
@@ -57,7 +58,8 @@ float RingExcess(Vec3 point) {
 }
 
 float RangeOf(const Character& fighter) {
-    return kRangeShare * fighter.weapon->chosenSlot().distance * fighter.perksProgress->GetPerkValue(PerkType::ThrowDistance);
+    return kRangeShare * fighter.weapon->chosenSlot().distance *
+           fighter.perksProgress->GetPerkValue(PerkType::ThrowDistance);
 }
 
 }  // namespace
@@ -154,7 +156,8 @@ Vec3 Pilot::wish() const {
 
     // While reloading it circles, which spoils the aim of whoever throws straight at it.
     const Vec3 away = Towards(target->Position(), here), side = glm::cross(kUp, away);
-    return Normalized((glm::dot(side, course) < 0 ? -side : side) + away * glm::clamp((kComfortableDistance - threat) / 2, -0.3f, 1.5f));
+    return Normalized((glm::dot(side, course) < 0 ? -side : side) +
+                      away * glm::clamp((kComfortableDistance - threat) / 2, -0.3f, 1.5f));
 }
 
 // The nearest thing worth picking up, with health counted as nearer than it is.
@@ -168,7 +171,8 @@ std::optional<Vec3> Pilot::errand() const {
         bestCost = cost;
     };
     for (const HealthItem* item : GameCore::Healths->OnBoard()) {
-        const bool useful = !item->taken && (!item->owner || item->owner == me) && me->perksProgress->HealthShare() < 0.85f;
+        const bool useful =
+            !item->taken && (!item->owner || item->owner == me) && me->perksProgress->HealthShare() < 0.85f;
         if (useful) consider(Flat(item->node->Position()), 6);
     }
     if (secondsAlone > kSecondsBeforeHunting && !EnemiesOf(*me).empty()) return best;
@@ -184,7 +188,8 @@ std::optional<Vec3> Pilot::errand() const {
 Vec3 Pilot::wayTo(Vec3 goal) const {
     std::vector<Vec3> corners;
     Navigation::FindPath(me->Position(), goal, corners);
-    const auto next = std::ranges::find_if(corners, [&](Vec3 corner) { return Distance(me->Position(), corner) > 0.5f; });
+    const auto next =
+        std::ranges::find_if(corners, [&](Vec3 corner) { return Distance(me->Position(), corner) > 0.5f; });
     return Towards(me->Position(), next != corners.end() ? *next : goal);
 }
 

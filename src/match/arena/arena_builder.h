@@ -7,7 +7,8 @@ namespace Zorvane {
 
 class ArenaMap;
 
-// Turns the marks on its node's FloatingIsland into the points, traps and stands of a match, before the hub looks for them.
+// Turns the marks on its node's FloatingIsland into the points, traps and stands of a match, before the hub looks for
+// them.
 class ArenaBuilder : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -34,7 +34,8 @@ void AddBorder(MeshBuilder& mesh, const Outline::Edge& edge, std::span<const Con
     };
     for (size_t i = 1; i < section.size(); ++i) {
         const Contour &upper = section[i - 1], &lower = section[i];
-        mesh.AddQuad({at(0, upper), at(1, upper), at(1, lower), at(0, lower)}, {upper.color, upper.color, lower.color, lower.color});
+        mesh.AddQuad({at(0, upper), at(1, upper), at(1, lower), at(0, lower)},
+                     {upper.color, upper.color, lower.color, lower.color});
     }
 }
 
@@ -58,7 +59,8 @@ bool IsNearLiquid(const ArenaMap& map, Cell cell) {
 
 }  // namespace
 
-IslandScenery::IslandScenery(const ArenaMap& map, const ArenaTheme& theme, Vec3 origin) : map(map), theme(theme), origin(origin) {
+IslandScenery::IslandScenery(const ArenaMap& map, const ArenaTheme& theme, Vec3 origin)
+    : map(map), theme(theme), origin(origin) {
     const Outline land = Outline::Trace(map, [&](Cell cell) { return map.IsLand(cell); });
     layPaving();
     layLand(land);
@@ -71,7 +73,8 @@ IslandScenery::IslandScenery(const ArenaMap& map, const ArenaTheme& theme, Vec3 
 void IslandScenery::Draw(DrawList& list) const {
     for (const PlacedProp& prop : placed) prop.Draw(list);
     for (const Sheet& sheet : sheets) {
-        if (sheet.mesh->TriangleCount() > 0) list.Add(sheet.mesh, MeshBuilder::Place(origin), sheet.paint, sheet.material);
+        if (sheet.mesh->TriangleCount() > 0)
+            list.Add(sheet.mesh, MeshBuilder::Place(origin), sheet.paint, sheet.material);
     }
 }
 
@@ -83,7 +86,10 @@ void IslandScenery::layLand(const Outline& land) {
     const Color lip = theme.ground.edge, rock = theme.cliffTop, deep = theme.cliffBottom;
     const Contour shore[] = {{0, 0, theme.ground.color}, {0.14f, -0.14f, lip}, {0.16f, -0.5f, rock}};
     const Contour rim[] = {{0, 0, theme.ground.color}, {0.24f, -0.12f, lip}, {0.26f, -0.5f, lip, 0.14f}};
-    const Contour cliff[] = {{0.1f, -0.3f, deep}, {0.1f, -1.1f, rock, 0.2f}, {-0.05f, -2.2f, Lerp(rock, deep, 0.5f), 0.4f}, {-0.75f, -3.8f, deep, 0.6f}};
+    const Contour cliff[] = {{0.1f, -0.3f, deep},
+                             {0.1f, -1.1f, rock, 0.2f},
+                             {-0.05f, -2.2f, Lerp(rock, deep, 0.5f), 0.4f},
+                             {-0.75f, -3.8f, deep, 0.6f}};
     for (const Outline::Edge& edge : land.edges) {
         const bool facesCamera = edge.outwards[0].z + edge.outwards[1].z < 0.5f;
         if (map.IsWet(edge.beyond)) {
@@ -91,7 +97,8 @@ void IslandScenery::layLand(const Outline& land) {
         } else {
             AddBorder(mesh, edge, rim);
         }
-        if (facesCamera && (map.IsVoid(edge.beyond) || map.IsVoid(edge.beyond - Cell(0, 1)))) AddBorder(mesh, edge, cliff);
+        if (facesCamera && (map.IsVoid(edge.beyond) || map.IsVoid(edge.beyond - Cell(0, 1))))
+            AddBorder(mesh, edge, cliff);
     }
     sheets.push_back({mesh.Finish()});
 }
@@ -100,8 +107,12 @@ void IslandScenery::layLand(const Outline& land) {
 void IslandScenery::layLiquid(const Outline& land) {
     const ArenaTheme::Surface& liquid = theme.liquid;
     const Outline whole = Outline::Trace(map, [&](Cell cell) { return !map.IsVoid(cell); });
-    const Contour foam[] = {{0.1f, kLiquidLevel + 0.02f, liquid.edge}, {0.42f, kLiquidLevel + 0.02f, Lerp(liquid.edge, liquid.color, 0.5f)}};
-    const Contour fall[] = {{0, kLiquidLevel, liquid.color}, {0.1f, -0.65f, liquid.edge}, {0.1f, -1.5f, liquid.color}, {0.1f, -9, liquid.edge}};
+    const Contour foam[] = {{0.1f, kLiquidLevel + 0.02f, liquid.edge},
+                            {0.42f, kLiquidLevel + 0.02f, Lerp(liquid.edge, liquid.color, 0.5f)}};
+    const Contour fall[] = {{0, kLiquidLevel, liquid.color},
+                            {0.1f, -0.65f, liquid.edge},
+                            {0.1f, -1.5f, liquid.color},
+                            {0.1f, -9, liquid.edge}};
 
     MeshBuilder mesh;
     for (const Outline::Patch& patch : whole.patches) {
@@ -118,7 +129,8 @@ void IslandScenery::layLiquid(const Outline& land) {
 
 void IslandScenery::layPaving() {
     const Outline paved = Outline::Trace(map, [&](Cell cell) { return map.IsPaved(cell); });
-    const Contour kerb[] = {{-0.06f, kPavingLevel + 0.004f, theme.paving.edge}, {0.08f, kPavingLevel + 0.004f, theme.paving.edge}};
+    const Contour kerb[] = {{-0.06f, kPavingLevel + 0.004f, theme.paving.edge},
+                            {0.08f, kPavingLevel + 0.004f, theme.paving.edge}};
 
     MeshBuilder mesh;
     for (const Outline::Patch& patch : paved.patches) AddPatch(mesh, patch, kPavingLevel, theme.paving);
@@ -143,10 +155,12 @@ void IslandScenery::layShadows() {
 }
 
 void IslandScenery::placeCellProps() {
-    const Props walls(theme.walls), trees(theme.trees), boulders(theme.boulders), traps(theme.traps), bridges(theme.bridges);
+    const Props walls(theme.walls), trees(theme.trees), boulders(theme.boulders), traps(theme.traps),
+        bridges(theme.bridges);
     for (const Cell& cell : map.Cells()) {
         const Vec3 center = map.CenterOf(cell);
-        const bool flowsAlongX = map.At(cell + Cell(1, 0)) == ArenaMap::kWater || map.At(cell - Cell(1, 0)) == ArenaMap::kWater;
+        const bool flowsAlongX =
+            map.At(cell + Cell(1, 0)) == ArenaMap::kWater || map.At(cell - Cell(1, 0)) == ArenaMap::kWater;
         switch (map.At(cell)) {
             case ArenaMap::kWall: place(walls, center, 90 * static_cast<float>(random.Range(0, 4))); break;
             case ArenaMap::kTree: place(trees, center, random.Range(-40.0f, 40.0f), random.Range(0.92f, 1.08f)); break;
@@ -164,13 +178,16 @@ void IslandScenery::strew(const Outline& land) {
     for (const Cell& cell : map.Cells()) {
         const Vec2 offset = random.InsideUnitCircle();
         const Vec3 center = map.CenterOf(cell), aside(offset.x, 0, offset.y);
-        if (map.At(cell) == ArenaMap::kFloor && random.Value() < kTuftsPerCell) placeLoosely(tufts, center + aside * 0.8f);
-        if (map.At(cell) == ArenaMap::kWater && random.Value() < kFloatsPerCell) placeLoosely(floats, center + aside * 0.3f + kUp * kLiquidLevel);
+        if (map.At(cell) == ArenaMap::kFloor && random.Value() < kTuftsPerCell)
+            placeLoosely(tufts, center + aside * 0.8f);
+        if (map.At(cell) == ArenaMap::kWater && random.Value() < kFloatsPerCell)
+            placeLoosely(floats, center + aside * 0.3f + kUp * kLiquidLevel);
     }
     for (const Outline::Edge& edge : land.edges) {
         const float length = glm::distance(edge.ends[0], edge.ends[1]);
         const Vec3 inwards = -edge.outwards[0];
-        const bool bare = !map.IsCover(edge.within) && !map.IsPaved(edge.within) && map.At(edge.beyond) != ArenaMap::kBridge;
+        const bool bare =
+            !map.IsCover(edge.within) && !map.IsPaved(edge.within) && map.At(edge.beyond) != ArenaMap::kBridge;
         if (bare && random.Value() < kFringePerUnit * length) placeLoosely(fringe, edge.ends[0] + inwards * 0.15f);
         if (map.IsVoid(edge.beyond) && inwards.z > 0.3f && random.Value() < kCragsPerUnit * length) {
             placeLoosely(crags, edge.ends[0] + inwards * 0.3f - kUp * random.Range(1.6f, 2.8f));
@@ -186,7 +203,9 @@ void IslandScenery::placeLoosely(const Props& props, Vec3 position) {
 void IslandScenery::place(const Props& props, Vec3 position, float yaw, float scale) {
     const float shade = random.Range(0.93f, 1.0f);
     if (auto mesh = props.Pick(random)) {
-        placed.push_back({std::move(mesh), MeshBuilder::Place(origin + position, Vec3(scale), AngleAxis(yaw, kUp)), {shade, shade, shade}});
+        placed.push_back({std::move(mesh),
+                          MeshBuilder::Place(origin + position, Vec3(scale), AngleAxis(yaw, kUp)),
+                          {shade, shade, shade}});
     }
 }
 

@@ -13,8 +13,14 @@ constexpr Cell kQuarters[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 class Quarter {
 public:
     Quarter(Outline& outline, Vec3 center, Cell cell, Cell towards)
-        : outline(outline), center(center), x(kRight * static_cast<float>(towards.x)), z(kForward * static_cast<float>(towards.y)), cell(cell),
-          besideX(cell + Cell(towards.x, 0)), besideZ(cell + Cell(0, towards.y)), across(cell + towards) {}
+        : outline(outline),
+          center(center),
+          x(kRight * static_cast<float>(towards.x)),
+          z(kForward * static_cast<float>(towards.y)),
+          cell(cell),
+          besideX(cell + Cell(towards.x, 0)),
+          besideZ(cell + Cell(0, towards.y)),
+          across(cell + towards) {}
 
     void Trace(const std::function<bool(Cell)>& contains) {
         const bool hasX = contains(besideX), hasZ = contains(besideZ), hasAcross = contains(across);
@@ -32,7 +38,8 @@ public:
 private:
     Vec3 At(Vec3 direction) const { return center + direction * kRadius; }
 
-    // A quarter circle about the cell's centre, filled towards `hub`; `bulge` is 1 if the outside is away from the centre.
+    // A quarter circle about the cell's centre, filled towards `hub`; `bulge` is 1 if the outside is away from the
+    // centre.
     void AddArc(Vec3 hub, float bulge, Cell within, Cell beyond) {
         const auto spoke = [&](int step) {
             const float angle = kPi / 2 * static_cast<float>(step) / kArcSteps;

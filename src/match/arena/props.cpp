@@ -27,7 +27,9 @@ Props::Props(const std::vector<Node*>& variants) {
     }
 }
 
-std::shared_ptr<const Mesh> Props::Pick(RandomStream& random) const { return meshes.empty() ? nullptr : random.Pick(meshes); }
+std::shared_ptr<const Mesh> Props::Pick(RandomStream& random) const {
+    return meshes.empty() ? nullptr : random.Pick(meshes);
+}
 
 void PlacedProp::Draw(DrawList& list) const {
     if (list.view.Sees(mesh->bounds.Transformed(matrix))) list.Add(mesh, matrix, {.color = tint}, {});

@@ -30,7 +30,8 @@ void SkyDrift::scatter() const {
     const Props props(variants);
     RandomStream random(rows);
     for (int i = 0; i < rows * rows; ++i) {
-        const Vec2 spot = (Vec2(i % rows, i / rows) + random.InsideUnitCircle() * 0.4f) * kSpan / static_cast<float>(rows);
+        const Vec2 spot =
+            (Vec2(i % rows, i / rows) + random.InsideUnitCircle() * 0.4f) * kSpan / static_cast<float>(rows);
         const Vec3 size(random.Range(0.7f, 1.2f));
         const Quat turn = AngleAxis(random.Range(-25.0f, 25.0f), kUp);
         pattern.push_back({props.Pick(random), MeshBuilder::Place({spot.x, height, spot.y}, size, turn)});
