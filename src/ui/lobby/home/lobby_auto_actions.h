@@ -4,6 +4,7 @@
 
 namespace Zorvane {
 
+// The hub's place for what the lobby would do by itself on a change of screen or scene. There is no such action.
 class LobbyAutoActions : public Component {
 public:
     void Init() {}

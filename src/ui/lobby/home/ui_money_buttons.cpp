@@ -1,9 +1,124 @@
 #include "ui/lobby/home/ui_money_buttons.h"
 
+#include "core/audio_manager.h"
+#include "core/core.h"
+#include "core/utils.h"
+#include "data/game_settings.h"
+#include "engine/animation/animation.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/fields.h"
+#include "profile/energy_manager.h"
+#include "profile/player_data.h"
+#include "ui/lobby/equipment/equip_tutorial.h"
+#include "ui/lobby/home/ui_settings.h"
+#include "ui/ui_core.h"
 
 namespace Zorvane {
+namespace {
 
-static const ComponentType<UIMoneyButtons> componentType;
+using enum UIState;
+
+const ComponentType<UIMoneyButtons> componentType;
+
+constexpr int kParticlesPerChange = 20;
+constexpr UIState kStatesWithEnergy[] = {Lobby, BankSoft, BankHard, GameRewards, GameWorlds, BankEnergy};
+
+const EnergyData& EnergyRules() { return Core::GameSettings->Energy; }
+
+void OpenBank(UIState section) {
+    if (Core::UI->state() != GameRewards && !Core::UI->EquipTutorial->IsActive) Core::UI->SetState(section);
+}
+
+}  // namespace
+
+bool UIMoneyButtons::Counter::Show(int64_t amount) {
+    if (std::exchange(current, amount) == amount) return false;
+    field->SetText(Utils::NumberWithSpacec(amount));
+    return true;
+}
+
+void UIMoneyButtons::Describe(Fields& fields) {
+    TopBar::Describe(fields);
+    fields.Required("btnBankSoft", btnBankSoft);
+    fields.Required("btnBankHard", btnBankHard);
+    fields.Required("btnEnergy", btnEnergy);
+    fields.Required("btnSettings", btnSettings);
+    fields.Required("portalCrystalsContainer", portalCrystalsContainer);
+    fields.Required("softField", soft.field);
+    fields.Required("hardField", hard.field);
+    fields.Required("energyField", energy.field);
+    fields.Required("portalCrystalsField", portal.field);
+    fields.Required("softMoneyParticles", softMoneyParticles);
+    fields.Required("portalCrystalsParticles", portalCrystalsParticles);
+    fields.Required("softMoneyAnimation", softMoneyAnimation);
+    fields.Required("portalAnimation", portalAnimation);
+    fields.Required("timerContainer", timerContainer);
+    fields.Required("timerField", timerField);
+}
+
+void UIMoneyButtons::OnCreate() {
+    init();
+    btnBankSoft->onClick.Subscribe(this, [] { OpenBank(BankSoft); });
+    btnBankHard->onClick.Subscribe(this, [] { OpenBank(BankHard); });
+    btnEnergy->onClick.Subscribe(this, [] { OpenBank(BankEnergy); });
+    btnSettings->onClick.Subscribe(this, [] {
+        if (!Core::UI->EquipTutorial->IsActive) Core::UI->settings->Show();
+    });
+}
+
+void UIMoneyButtons::OnStart() {
+    Core::Player->OnChanged.Subscribe(this, &UIMoneyButtons::onPlayerDataChanged);
+    Core::UI->onStateChanged.Subscribe(this, &UIMoneyButtons::onUIStateChanged);
+    onPlayerDataChanged();
+}
+
+void UIMoneyButtons::Show() {
+    TopBar::Show();
+    if (EnergyRules().EnableEnergy) updateEnergy();
+    onUIStateChanged(Core::UI->state());
+}
+
+void UIMoneyButtons::onUIStateChanged(UIState state) {
+    btnSettings->node->SetActive(state != GameWorlds);
+    btnBankSoft->node->SetActive(state != GameWorlds);
+    btnBankHard->node->SetActive(state != GameWorlds && state != GameRewards);
+    btnEnergy->node->SetActive(EnergyRules().EnableEnergy && std::ranges::count(kStatesWithEnergy, state) > 0);
+    portalCrystalsContainer->SetActive(state == Portal);
+}
+
+void UIMoneyButtons::onPlayerDataChanged() {
+    const PlayerBalance& balance = Core::Player->Balance();
+    if (soft.Show(balance.SoftMoney)) celebrate(*softMoneyParticles, *softMoneyAnimation);
+    if (portal.Show(balance.PortalCrystals)) celebrate(*portalCrystalsParticles, *portalAnimation);
+    hard.Show(balance.HardMoney);
+    energy.Show(balance.Energy());
+    initialized = true;
+}
+
+void UIMoneyButtons::celebrate(ParticleSystem& particles, Animation& animation) const {
+    if (!initialized) return;
+    particles.Emit(kParticlesPerChange);
+    animation.Play("OnMoneyChanged");
+    Core::Audio->PlayUI(AudioManager::UISoundType::Reward);
+}
+
+void UIMoneyButtons::OnFrame(float dt) {
+    if (EnergyRules().EnableEnergy && energyTimerUpdate.Tick(dt)) updateEnergy();
+}
+
+void UIMoneyButtons::updateEnergy() {
+    Core::EnergyManager->UpdateRestoreByType();
+    updateEnergyTimer();
+}
+
+void UIMoneyButtons::updateEnergyTimer() {
+    const PlayerBalance& balance = Core::Player->Balance();
+    timerContainer->SetActive(balance.Energy() < EnergyRules().maxEnergy);
+    const int64_t period = EnergyRules().restorePeriodSec * Clock::kTicksPerSecond;
+    const TimeLeft left(balance.LastEnergyRestoreTime() + period - Clock::UtcTicks());
+    timerField->SetText(fmt::format("{:02}:{:02}", left.TotalMinutes(), left.Seconds()));
+}
 
 }  // namespace Zorvane

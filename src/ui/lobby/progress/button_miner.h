@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "ui/lobby/timing.h"
+
+namespace Zorvane {
+
+class Text;
+
+// The lobby's way to the miner, with the count of the gems that wait.
+class ButtonMiner : public Component {
+public:
+    void Init();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { updateTimer.elapsed = updateTimer.period; }
+    void OnFrame(float dt) override;
+
+    Node* full = nullptr;
+    Text* counter = nullptr;
+    Interval updateTimer;
+};
+
+}  // namespace Zorvane

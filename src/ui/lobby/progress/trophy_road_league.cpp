@@ -1,0 +1,34 @@
+#include "ui/lobby/progress/trophy_road_league.h"
+
+#include "core/core.h"
+#include "data/game_settings.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/fields.h"
+#include "profile/player_data.h"
+
+namespace Zorvane {
+
+static const ComponentType<TrophyRoadLeague> componentType;
+
+void TrophyRoadLeague::Describe(Fields& fields) {
+    fields.Required("nameField", nameField);
+    fields.Required("bgs", bgs);
+    fields.Required("progressComplete", progressComplete);
+}
+
+void TrophyRoadLeague::Init(int league) {
+    leagueId = league;
+    for (int i = 0; i < std::ssize(bgs); ++i) bgs[i]->SetActive(i == league);
+}
+
+void TrophyRoadLeague::OnEnable() {
+    const PlayerBalance& balance = Core::Player->Balance();
+    progressComplete->SetActive(balance.currentLeague > leagueId ||
+                                (balance.currentLeague == leagueId && !balance.completeAranas.empty()));
+    const auto showName = [this] { nameField->SetText(GameSettings::GetLeagueLocalization(leagueId)); };
+    Core::Localization->OnLanguageChanged.Unsubscribe(this);
+    Core::Localization->OnLanguageChanged.Subscribe(this, showName);
+    showName();
+}
+
+}  // namespace Zorvane

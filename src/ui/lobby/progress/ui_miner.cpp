@@ -1,0 +1,79 @@
+#include "ui/lobby/progress/ui_miner.h"
+
+#include "core/core.h"
+#include "core/localization.h"
+#include "data/game_settings.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/fields.h"
+#include "profile/miner_manager.h"
+#include "profile/player_data.h"
+#include "services/in_app_store.h"
+
+namespace Zorvane {
+
+static const ComponentType<UIMiner> componentType;
+
+void UIMiner::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    fields.Required("paidContainer", paidContainer);
+    fields.Required("unpaidContainer", unpaidContainer);
+    fields.Required("claimReward", claimReward);
+    fields.Required("rewardInChestField", rewardInChestField);
+    fields.Required("timerField", timerField);
+    fields.Required("chestHand", chestHand);
+    fields.Required("progress", progress);
+    fields.Required("chestImage", chestImage);
+    fields.Required("chestSprites", chestSprites);
+}
+
+void UIMiner::Init() {
+    Core::Store->onPurchased.Subscribe(this, [this](const AppStoreProduct&) {
+        if (Active()) updateUI();
+    });
+    claimReward->onClick.Subscribe(this, [this] {
+        Core::MinerManager->Collect();
+        updateUI();
+    });
+    Core::MinerManager->UpdateRestoreByType();
+}
+
+void UIMiner::Show() {
+    UIBase::Show();
+    updateUI();
+}
+
+void UIMiner::OnFrame(float dt) {
+    if (updateTimer.Tick(dt)) updateUI();
+}
+
+void UIMiner::updateUI() {
+    const bool digging = Core::MinerManager->IsActive();
+    paidContainer->SetActive(digging);
+    unpaidContainer->SetActive(!digging);
+    if (!digging) return;
+
+    const MinerData& rules = Core::GameSettings->Miner;
+    const int64_t inside = Core::MinerManager->CrystalsInside();
+    rewardInChestField->SetText(fmt::format("{}/{}", inside, rules.maxMinerChest));
+    chestHand->SetActive(inside == rules.maxMinerChest);
+    progress->fillAmount = static_cast<float>(inside) / rules.maxMinerChest;
+    chestImage->sprite = chestFor(inside);
+    claimReward->interactable = inside > 0;
+
+    const int64_t period = rules.restorePeriodSec * Clock::kTicksPerSecond;
+    const int64_t remaining = Core::Player->Balance().MinerLastClaim + (inside + 1) * period - Clock::UtcTicks();
+    const TimeLeft left(remaining);
+    timerField->SetText(inside < rules.maxMinerChest && remaining >= 0
+                            ? fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())
+                            : Translate("full"));
+}
+
+Sprite UIMiner::chestFor(int64_t crystals) const {
+    if (crystals <= 3) return chestSprites.front();
+    const int fromTheEnd = crystals <= 13 ? 3 : crystals <= 20 ? 2 : 1;
+    return chestSprites[std::max(0, static_cast<int>(chestSprites.size()) - fromTheEnd)];
+}
+
+}  // namespace Zorvane

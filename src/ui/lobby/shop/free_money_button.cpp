@@ -1,0 +1,122 @@
+#include "ui/lobby/shop/free_money_button.h"
+
+#include "core/core.h"
+#include "core/utils.h"
+#include "data/game_data.h"
+#include "data/game_settings.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/fields.h"
+#include "profile/player_data.h"
+#include "services/time_manager.h"
+#include "ui/popups/ui_ads_loading.h"
+#include "ui/ui_core.h"
+
+namespace Zorvane {
+namespace {
+
+const ComponentType<FreeHardButton> hardType;
+const ComponentType<FreeSoftButton> softType;
+const ComponentType<FreeEnergyButton> energyType;
+
+constexpr float kPauseAfterAd = 0.5f;
+
+int64_t Ticks(double seconds) { return static_cast<int64_t>(seconds * Clock::kTicksPerSecond); }
+
+void GrantAfterPause(Reward reward, std::string_view source) {
+    Core::WaitBefore(kPauseAfterAd, [reward, source] { reward.Take(true, source); });
+}
+
+}  // namespace
+
+void FreeMoneyButton::Describe(Fields& fields) {
+    fields.Required("valueField", valueField);
+    fields.Required("timerField", timerField);
+    fields.Required("freeField", freeField);
+    fields.Optional("attentionImage", attentionImage);
+}
+
+void FreeMoneyButton::OnCreate() { node->Get<Button>()->onClick.Subscribe(this, &FreeMoneyButton::onTap); }
+
+void FreeMoneyButton::OnEnable() {
+    if (Core::Player && Core::Player->Initialized) updateState();
+}
+
+void FreeMoneyButton::OnFrame(float dt) {
+    if (state == ButtonState::Timer && timeFromLastTimerUpdate.Tick(dt)) updateState();
+}
+
+bool FreeMoneyButton::isActive() {
+    updateState();
+    return state == ButtonState::Active;
+}
+
+void FreeMoneyButton::updateState() {
+    const Series rules = series();
+    valueField->SetText(Utils::NumberWithSpacec(rules.reward.FinalNumber()));
+
+    const int64_t elapsed = TimeManager::serverTime() - rules.lastPickup;
+    if (elapsed > Ticks(rules.bigPeriod)) rules.pickups = 0;
+    const int64_t wait = Ticks(rules.pickups >= rules.length ? rules.bigPeriod : rules.period);
+    setState(elapsed > wait ? ButtonState::Active : ButtonState::Timer);
+    if (state == ButtonState::Timer) updateTimer(rules.lastPickup + wait);
+}
+
+void FreeMoneyButton::setState(ButtonState newState) {
+    state = newState;
+    freeField->SetActive(state == ButtonState::Active);
+    timerField->node->SetActive(state == ButtonState::Timer);
+    if (attentionImage) attentionImage->SetActive(state == ButtonState::Active);
+}
+
+void FreeMoneyButton::updateTimer(int64_t timeTarget) {
+    const TimeLeft left(timeTarget - TimeManager::serverTime());
+    const std::string hours = left.Hours() > 0 ? fmt::format("{:02}h ", left.Hours()) : "";
+    timerField->SetText(fmt::format("{}{:02}m {:02}s", hours, left.Minutes(), left.Seconds()));
+}
+
+void FreeMoneyButton::onTap() {
+    if (state != ButtonState::Active) return;
+    onAdRequested();
+    Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, std::string(series().source),
+                                  Guarded(this, [this] { onAdWatched(); }));
+}
+
+void FreeMoneyButton::onAdWatched() {
+    const Series rules = series();
+    ++rules.pickups;
+    rules.lastPickup = TimeManager::serverTime();
+    grant();
+    updateState();
+}
+
+void FreeMoneyButton::grant() const { series().reward.Take(true, series().source); }
+
+FreeMoneyButton::Series FreeHardButton::series() const {
+    const CaseSettings& settings = Core::GameData->CaseSettings;
+    PlayerTimers& timers = Core::Player->Timers();
+    return {"free_hard", settings.advHardReward, settings.advHardPeriod, settings.advHardBigPeriod,
+            settings.advHardNumber, timers.freeHardPickup, timers.numberOfHardPickups};
+}
+
+FreeMoneyButton::Series FreeSoftButton::series() const {
+    const CaseSettings& settings = Core::GameData->CaseSettings;
+    PlayerTimers& timers = Core::Player->Timers();
+    return {"free_soft", settings.advSoftReawrd, settings.advSoftPeriod, settings.advSoftBigPeriod,
+            settings.advSoftNumber, timers.freeSoftPickup, timers.numberOfSoftPickups};
+}
+
+void FreeSoftButton::grant() const { GrantAfterPause(series().reward, series().source); }
+
+void FreeEnergyButton::Describe(Fields& fields) { fields.Required("valueField", valueField); }
+
+void FreeEnergyButton::OnStart() {
+    const Reward reward = Core::GameSettings->Energy.AdsReward;
+    valueField->SetText(std::to_string(reward.number));
+    node->Get<Button>()->onClick.Subscribe(this, [reward] {
+        const auto grant = [reward] { GrantAfterPause(reward, "free_energy"); };
+        Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "free_energy", grant);
+    });
+}
+
+}  // namespace Zorvane

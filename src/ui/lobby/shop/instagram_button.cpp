@@ -1,0 +1,28 @@
+#include "ui/lobby/shop/instagram_button.h"
+
+#include "core/build_settings.h"
+#include "core/core.h"
+#include "data/game_data.h"
+#include "engine/canvas/button.h"
+#include "engine/scene/blueprint.h"
+#include "engine/system/device.h"
+#include "profile/player_data.h"
+
+namespace Zorvane {
+
+static const ComponentType<InstagramButton> componentType;
+
+static constexpr float kRewardDelay = 2;
+
+void InstagramButton::OnCreate() { node->Get<Button>()->onClick.Subscribe(this, &InstagramButton::visit); }
+
+void InstagramButton::Show() { node->SetActive(Core::Player->Balance().Instagram == 0); }
+
+void InstagramButton::visit() {
+    if (std::exchange(Core::Player->Balance().Instagram, 1) != 0) return;
+    Device.addressToOpen = BuildSettings::Get().addresses.at("community");
+    node->SetActive(false);
+    Core::WaitBefore(kRewardDelay, [] { Core::GameData->InstagramReward.Take(true, "instagram"); });
+}
+
+}  // namespace Zorvane
