@@ -174,6 +174,9 @@ void UICore::BackAction() {
         case TrophyRoad: return askOrFallBack(trophyRoad, Lobby);
         case Spellbook: return askOrFallBack(spellBook, Lobby);
         case Portal: return askOrFallBack(skinsPortal, Skins);
+        case GameModes:
+        case BossFightMenu:
+        case Weapons: return SetState(Lobby);  // where the developer panel leads
         case Equip:
             if (!equipUpgrade->Active()) return askOrFallBack(slotEquip, Lobby);
             equipUpgrade->Hide();

@@ -27,7 +27,8 @@ void UIGDPR::OnCreate() {
         finish();
     });
     for (Button* link : {btnPP, btnTU}) {
-        link->onClick.Subscribe(this, [] { Device.addressToOpen = BuildSettings::Get().addresses.at("privacyPolicy"); });
+        link->onClick.Subscribe(this,
+                                [] { Device.addressToOpen = BuildSettings::Get().addresses.at("privacyPolicy"); });
     }
 }
 

@@ -106,8 +106,8 @@ void UILobby::Show() {
     updateRightPanel();
     Core::FirstLaunch = false;
     Core::WaitFrameBefore(1, Guarded(this, [this] {
-        if (!offersContainer->TriggerFirstShow()) Core::UI->dailyBonus->Trigger();
-    }));
+                              if (!offersContainer->TriggerFirstShow()) Core::UI->dailyBonus->Trigger();
+                          }));
     updateHands();
     equipSlots->UpdateSlots();
     checkHeroUpgradeOffer();
@@ -155,9 +155,9 @@ void UILobby::StartTheGame(bool isOnline, bool silent) {
     if (std::exchange(startPending, true)) return;
     lastIsOnline = isOnline;
     Core::WaitBefore(kStartDelay, Guarded(this, [this, isOnline] {
-        Core::StartGame(isOnline);
-        btnPlay->interactable = true;
-    }));
+                         Core::StartGame(isOnline);
+                         btnPlay->interactable = true;
+                     }));
     if (!silent) Core::Audio->PlayUI(AudioManager::UISoundType::ClickPlay);
     btnPlay->interactable = false;
 }

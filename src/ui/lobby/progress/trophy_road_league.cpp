@@ -1,6 +1,7 @@
 #include "ui/lobby/progress/trophy_road_league.h"
 
 #include "core/core.h"
+#include "core/localization.h"
 #include "data/game_settings.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"

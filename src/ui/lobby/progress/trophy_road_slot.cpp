@@ -55,7 +55,8 @@ int& TrophyRoadSlot::claimedInLane() const {
 
 bool TrophyRoadSlot::CanClaim() const {
     const bool laneIsOpen = lane == Lane::Free || Core::Player->Balance().VipActive;
-    return laneIsOpen && claimedInLane() == place.roadIndex && Core::Player->IsArenaComplete(place.arenaId, place.league);
+    return laneIsOpen && claimedInLane() == place.roadIndex &&
+           Core::Player->IsArenaComplete(place.arenaId, place.league);
 }
 
 void TrophyRoadSlot::updateUI() {

@@ -40,7 +40,8 @@ bool UISpellBook::BackAction() {
 }
 
 bool UISpellBook::HasNotTakenRewards() const {
-    return std::ranges::any_of(btns, [](const SpellInfoBtn* btn) { return btn->HasNotTakenReward() && btn->isUnlocked(); });
+    return std::ranges::any_of(btns,
+                               [](const SpellInfoBtn* btn) { return btn->HasNotTakenReward() && btn->isUnlocked(); });
 }
 
 }  // namespace Zorvane

@@ -76,7 +76,8 @@ void WorldListItemUI::updateUI() {
 
     leagueImage->sprite = Core::GameSettings->Icons.leaguesBg.at(Core::Player->Balance().currentLeague);
     icon->color = locked ? kLockedTint : Color();
-    arenasNumberField->SetText(fmt::format("{} / {}", Core::Player->CompleteArenasNumber(worldId), world().arenas.size()));
+    arenasNumberField->SetText(
+        fmt::format("{} / {}", Core::Player->CompleteArenasNumber(worldId), world().arenas.size()));
     arenasNumber->SetActive(playable);
     complete->SetActive(IsComplete());
     lockedObject->SetActive(locked);

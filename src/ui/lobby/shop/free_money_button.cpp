@@ -95,15 +95,25 @@ void FreeMoneyButton::grant() const { series().reward.Take(true, series().source
 FreeMoneyButton::Series FreeHardButton::series() const {
     const CaseSettings& settings = Core::GameData->CaseSettings;
     PlayerTimers& timers = Core::Player->Timers();
-    return {"free_hard", settings.advHardReward, settings.advHardPeriod, settings.advHardBigPeriod,
-            settings.advHardNumber, timers.freeHardPickup, timers.numberOfHardPickups};
+    return {"free_hard",
+            settings.advHardReward,
+            settings.advHardPeriod,
+            settings.advHardBigPeriod,
+            settings.advHardNumber,
+            timers.freeHardPickup,
+            timers.numberOfHardPickups};
 }
 
 FreeMoneyButton::Series FreeSoftButton::series() const {
     const CaseSettings& settings = Core::GameData->CaseSettings;
     PlayerTimers& timers = Core::Player->Timers();
-    return {"free_soft", settings.advSoftReawrd, settings.advSoftPeriod, settings.advSoftBigPeriod,
-            settings.advSoftNumber, timers.freeSoftPickup, timers.numberOfSoftPickups};
+    return {"free_soft",
+            settings.advSoftReawrd,
+            settings.advSoftPeriod,
+            settings.advSoftBigPeriod,
+            settings.advSoftNumber,
+            timers.freeSoftPickup,
+            timers.numberOfSoftPickups};
 }
 
 void FreeSoftButton::grant() const { GrantAfterPause(series().reward, series().source); }

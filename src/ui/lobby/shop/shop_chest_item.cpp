@@ -22,7 +22,8 @@ void ShopChestItem::Describe(Fields& fields) {
 }
 
 void ShopChestItem::OnCreate() {
-    node->Get<Button>()->onClick.Subscribe(this, [this] { openChest(hasKey() ? ChestOpenType::Key : ChestOpenType::Hard); });
+    node->Get<Button>()->onClick.Subscribe(this,
+                                           [this] { openChest(hasKey() ? ChestOpenType::Key : ChestOpenType::Hard); });
 }
 
 void ShopChestItem::OnEnable() {

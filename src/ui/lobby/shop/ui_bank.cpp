@@ -85,8 +85,8 @@ void UIBank::pointAtChest() {
     if (Core::Player->Stats().Chest1Opened > 0) return;
     // The change of state that is under way has yet to show the bars that the tutorial hides.
     Core::WaitFrameBefore(1, Guarded(this, [this] {
-        if (Active()) SetActiveTutorial(true);
-    }));
+                              if (Active()) SetActiveTutorial(true);
+                          }));
 }
 
 void UIBank::updateStarterPack() {
