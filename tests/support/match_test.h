@@ -12,6 +12,8 @@ namespace Zorvane {
 // The game in a match that was started as the lobby would start it.
 class MatchTest : public GameTest {
 protected:
+    // Before the launch: stands in for the first arena and for every level. `settings` are attributes of its include.
+    void UseMap(std::string_view settings, std::string_view map);
     // These launch the game if need be, and return once the fight is on and its first bots stand.
     void StartArena(int world, int index);
     void StartMode(GameMode mode);

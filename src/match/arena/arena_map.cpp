@@ -44,7 +44,11 @@ char ArenaMap::At(Cell cell) const {
 bool ArenaMap::IsPaved(Cell cell) const {
     if (At(cell) == kPaving || At(cell) == kStand) return true;
     if (At(cell) == kFloor || !IsLand(cell)) return false;
-    return std::ranges::count_if(kSides, [&](Cell side) { return At(cell + side) == kPaving; }) >= 2;
+    const auto leadsOn = [&](Cell side) {
+        const char sign = At(cell + side);
+        return sign == kPaving || sign == kStand || sign == kRingCenter;
+    };
+    return std::ranges::count_if(kSides, leadsOn) >= 2;
 }
 
 Vec3 ArenaMap::CenterOf(Cell cell) const {

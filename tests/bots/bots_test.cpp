@@ -1,0 +1,127 @@
+#include "bots/bot_controller.h"
+#include "bots/bot_gear.h"
+#include "core/utils.h"
+#include "data/game_settings.h"
+#include "fighter/char_weapon.h"
+#include "match/arena/battle_royale_ring.h"
+#include "match/modes/game_mode_base.h"
+#include "support/match_test.h"
+
+namespace Zorvane {
+namespace {
+
+TEST(BotGearTest, ABudgetBuysQualityAndLevelByTurns) {
+    const std::pair<int, std::array<BotGear::Slot, 4>> cases[] = {
+        {60, {{{0, 0}, {0, 0}, {0, 0}, {-1, 0}}}},  {140, {{{0, 2}, {0, 2}, {0, 2}, {0, 0}}}}, {240, {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}}},
+        {360, {{{2, 0}, {2, 0}, {1, 2}, {1, 2}}}}, {800, {{{4, 2}, {4, 2}, {4, 2}, {4, 2}}}},
+    };
+    for (const auto& [budget, slots] : cases) EXPECT_EQ(BotGear::ForBudget(budget).slots, slots) << budget;
+}
+
+// The player and one bot, neither of whom can die, in a field with a long wall across its north.
+class BotsTest : public MatchTest {
+protected:
+    Character& StartDuel(GameMode mode, Vec3 playerAt, Vec3 botAt) {
+        UseMap(R"(pellets="0" ringStart="13" ringSpeed="0")", R"(
+            . . . . . . . . . . . . . . .
+            . . . . . . . . . . . . . . .
+            . . . . # # # # # # # . . . .
+            . . . . . . . . . . . . . . .
+            . . . . . S . C . S . . . . .
+            . . . . . . . . . . . . . . .
+            . . . . . . . . . . . . . . .
+            . . . . . . . . . . . . . . .
+            . . . . . . . . . . . . . . .)");
+        LaunchToLobby();
+        Core::GameSettings->Bots.BotsNumber = 1;
+        mode == GameMode::Arena ? StartArena(1, 0) : StartMode(mode);
+        Character& bot = *LivingBots().at(0);
+        Me().undead = bot.undead = true;
+        Me().PlaceAt(playerAt);
+        bot.PlaceAt(botAt);
+        return bot;
+    }
+
+    static float Gap(const Character& a, const Character& b) { return Utils::GetPlanarDistance(a.Position(), b.Position()); }
+    bool ThrowsWithin(const Character& bot, float seconds) {
+        return RunUntil([&] { return bot.input->Fire; }, seconds);
+    }
+};
+
+TEST_F(BotsTest, AnArenaBotClosesInThrowsAndRunsWhileItReloads) {
+    const Character& bot = StartDuel(GameMode::Arena, {-2, 0, -2}, {2, 0, -2});
+    ASSERT_TRUE(ThrowsWithin(bot, 10));
+    EXPECT_LT(Gap(bot, Me()), 0.85f * bot.weapon->chosenSlot().distance);
+    EXPECT_GT(glm::dot(bot.node->Forward(), Normalized(Me().Position() - bot.Position())), 0.5f);
+
+    driver->Run(0.4f);
+    EXPECT_LT(glm::dot(bot.ToWorldDirection(bot.input->Move), Me().Position() - bot.Position()), 0);
+}
+
+TEST_F(BotsTest, AnArenaBotThrowsNeitherThroughAWallNorAtTheInvisible) {
+    Character& bot = StartDuel(GameMode::Arena, {0, 0, 6}, {0, 0, 2});
+    bot.SetMoveSpeedFactor(0);
+    driver->Run(0.7f);
+    EXPECT_FALSE(ThrowsWithin(bot, 3));
+
+    Me().PlaceAt({0, 0, -1});
+    Me().SetInvisiable(true);
+    EXPECT_FALSE(ThrowsWithin(bot, 3));
+    Me().SetInvisiable(false);
+    EXPECT_TRUE(ThrowsWithin(bot, 8));
+}
+
+TEST_F(BotsTest, AnArenaBotLeavesItsTargetToGetBackInsideTheRing) {
+    const Character& bot = StartDuel(GameMode::Arena, {14, 0, 7}, {12, 0, 7});
+    const BattleRoyaleRing& ring = *GameCore::GameMode->Ring();
+    EXPECT_TRUE(RunUntil([&] { return bot.input->Fire || !ring.IsNotCloserThan(bot.Position(), 0.9f); }, 4));
+    EXPECT_FALSE(bot.input->Fire);
+}
+
+TEST_F(BotsTest, TheTutorialBotWalksAtThePlayerAndNeverThrows) {
+    const Character& bot = StartDuel(GameMode::IO, {-3, 0, -2}, {3, 0, -2});
+    EXPECT_FALSE(ThrowsWithin(bot, 2));
+    EXPECT_LT(Gap(bot, Me()), 4.5f);
+    EXPECT_EQ(bot.playerName, "Bot");
+}
+
+TEST_F(BotsTest, TheIdleBotIsDressedAndStandsStill) {
+    const Character& bot = StartDuel(GameMode::BattleRoyale, {-2, 0, -2}, {2, 0, -2});
+    EXPECT_FALSE(ThrowsWithin(bot, 2));
+    EXPECT_EQ(bot.Position(), Vec3(2, 0, -2));
+    EXPECT_EQ(bot.bot->skinId, Core::GameSettings->Bots.TutorialBotSkin);
+}
+
+TEST_F(BotsTest, ZombiesBiteTheirOwnersEnemyAndFallWithTheirOwner) {
+    Character& bot = StartDuel(GameMode::BattleRoyale, {-2, 0, -2}, {2, 0, -2});
+    Me().undead = false;
+    bot.SummonZombie({0.5f, 1, 4});
+    EXPECT_TRUE(RunUntil([] { return Me().perksProgress->HealthShare() < 1; }, 5));
+
+    const Character& zombie = *GameCore::PlayersInRoom.back();
+    EXPECT_EQ(zombie.perksProgress->maxHealth, bot.perksProgress->maxHealth / 2);
+    Me().undead = true;
+    Kill(bot);
+    driver->Run(0.1f);
+    EXPECT_TRUE(zombie.isDead());
+}
+
+TEST_F(BotsTest, AnElementalThrowsFromTheSpotAndNeverComesBack) {
+    Character& bot = StartDuel(GameMode::Arena, {-2, 0, -2}, {3, 0, -2});
+    bot.SetMoveSpeedFactor(0);
+    Me().SummonElemental({1, 1, 0});
+    driver->Run(0.1f);
+    Character& elemental = *GameCore::PlayersInRoom.back();
+    const Vec3 spot = elemental.Position();
+    EXPECT_TRUE(ThrowsWithin(elemental, 3));
+    EXPECT_GT(elemental.node->Forward().x, 0.9f);
+    EXPECT_LT(glm::distance(elemental.Position(), spot), 0.1f);
+
+    Kill(elemental);
+    driver->Run(5);
+    EXPECT_TRUE(elemental.isDead());
+    EXPECT_EQ(GameCore::GameMode->SpawnedPlayers, 2);
+}
+
+}  // namespace
+}  // namespace Zorvane

@@ -1,0 +1,200 @@
+#include "core/scenes_loader.h"
+#include "data/game_settings.h"
+#include "engine/scene/scene.h"
+#include "engine/system/clock.h"
+#include "match/arena/battle_royale_ring.h"
+#include "match/arena/player_teleport_point.h"
+#include "match/modes/game_mode_arena.h"
+#include "match/pun_connection.h"
+#include "profile/player_data.h"
+#include "support/match_test.h"
+#include "ui/match/ui_life_for_ads.h"
+#include "ui/ui_core.h"
+
+namespace Zorvane {
+namespace {
+
+class ModesTest : public MatchTest {
+protected:
+    static GameModeBase& Mode() { return *GameCore::GameMode; }
+    static int Alive() { return dynamic_cast<LastStandingMode&>(Mode()).AlivePlayersNumber(); }
+
+    static void KillAllBots() {
+        for (Character* bot : LivingBots()) Kill(*bot);
+    }
+    // No bot is replaced.
+    static void LeavePlayerAlone() {
+        Mode().SpawnedPlayers = Mode().MaxPlayers;
+        KillAllBots();
+    }
+    void WinArena() {
+        Me().undead = true;
+        LeavePlayerAlone();
+        ASSERT_TRUE(RunUntil([] { return PUNConnection::GameEnded; }, 2));
+    }
+    // Its offer is answered as its buttons would answer it.
+    void AnswerRevive(bool accept) {
+        ASSERT_TRUE(RunUntil([] { return Core::UI->lifeForAds->Active(); }, 1));
+        if (accept) {
+            Tap("UILifeForAds/ADBTN");
+            Do("run 4");
+            Tap("Ad/close");
+        } else {
+            Tap("UILifeForAds/NOBTN");
+        }
+    }
+};
+
+TEST_F(ModesTest, TheAliveCounterFallsWithEveryDeathUntilTheSpawnsAreUsedUp) {
+    StartArena(1, 0);
+    Me().undead = true;
+    const int total = GameCore::CurrentArenaData->targetBotsNumber;
+    ASSERT_EQ(std::ssize(LivingBots()), Core::GameSettings->Bots.BotsNumber);
+    EXPECT_EQ(Alive(), total);
+
+    while (Alive() > 1) {
+        ASSERT_TRUE(RunUntil([] { return !LivingBots().empty(); }, 4));
+        const int before = Alive();
+        Kill(*LivingBots().front());
+        EXPECT_EQ(Alive(), before - 1);
+        EXPECT_FALSE(PUNConnection::GameEnded);
+        driver->Run(1);
+    }
+    EXPECT_TRUE(RunUntil([] { return PUNConnection::GameEnded; }, 1));
+    EXPECT_EQ(Mode().SpawnedPlayers, total);
+}
+
+TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
+    StartArena(1, 0);
+    Me().perksProgress->Upgrade(PerkType::ElementFire, false);
+    Me().SummonZombie({1, 1, 3});
+    driver->Run(0.1f);
+    Me().undead = true;
+    LeavePlayerAlone();
+    driver->Run(0.95f);
+    EXPECT_FALSE(PUNConnection::GameEnded) << "it takes three checks in a row";
+    driver->Run(0.65f);
+    ASSERT_TRUE(PUNConnection::GameEnded && Me().isVictory) << "summons are no contenders";
+
+    driver->Run(2.1f);
+    EXPECT_TRUE(Me().isCharOnIsland);
+    EXPECT_EQ(Me().Position(), Scene::Find<PlayerTeleportPoint>()->node->Position());
+    EXPECT_EQ(GameModeArena::ArenasComplete, 1);
+    const int level = Me().perksProgress->gameLevel;
+    Do("shot island.png\nrun 4\nshot island_later.png\nstick 0 1\nuntil scene World1_Arena1 3\nstick 0 0\nuntil match.state Game 2");
+    EXPECT_EQ(Me().perksProgress->gameLevel, level);
+    EXPECT_EQ(Me().perksProgress->GetPerkLevel(PerkType::ElementFire), 1);
+}
+
+TEST_F(ModesTest, TheLastArenaOfAWorldOpensTheNextWorldOnce) {
+    for (const int unlocked : {2, 0}) {
+        StartArena(1, 3);
+        WinArena();
+        EXPECT_TRUE(GameModeArena::WorldWin);
+        EXPECT_EQ(GameModeArena::WorldUnlocked, unlocked);
+        Do("until uiState GameRewards 4");
+        EXPECT_EQ(GameCore::WorldProgress, nullptr);
+    }
+}
+
+TEST_F(ModesTest, AReviveRestoresTheCounterAndNothingMovesOnWhileItIsOffered) {
+    StartArena(1, 0);
+    const int alive = Alive(), spawned = Mode().SpawnedPlayers;
+    Kill(Me());
+    EXPECT_EQ(Alive(), alive - 1);
+    for (Character* bot : LivingBots()) bot->undead = true;
+    const float radius = Mode().Ring()->radius();
+    driver->Run(0.4f);
+    EXPECT_EQ(Mode().Ring()->radius(), radius);
+
+    AnswerRevive(true);
+    ASSERT_TRUE(RunUntil([] { return !Me().isDead(); }, 2));
+    EXPECT_EQ(Alive(), alive);
+    EXPECT_EQ(Mode().SpawnedPlayers, spawned);
+}
+
+TEST_F(ModesTest, ADeadPlayerWinsNoArena) {
+    StartArena(1, 0);
+    LeavePlayerAlone();
+    Kill(Me());
+    driver->Run(2);
+    EXPECT_FALSE(PUNConnection::GameEnded);
+    AnswerRevive(false);
+    Do("until uiState GameRewards 4");
+    EXPECT_EQ(GameModeArena::ArenasComplete, 0);
+}
+
+TEST_F(ModesTest, ABattleRoyaleIsWonOnlyWhenNotEvenASummonIsLeft) {
+    StartMode(GameMode::BattleRoyale);
+    EXPECT_EQ(Alive(), Core::GameSettings->Bots.BotsNumber + 1);
+    Me().SummonElemental({1, 1, 0});
+    driver->Run(0.1f);
+    KillAllBots();
+    driver->Run(5);
+    EXPECT_EQ(Alive(), 2) << "no bot comes back";
+    EXPECT_FALSE(PUNConnection::GameEnded);
+
+    Kill(*GameCore::PlayersInRoom.back());
+    EXPECT_TRUE(RunUntil([] { return PUNConnection::GameEnded; }, 1.1f));
+    EXPECT_EQ(GameCore::MinePlayerStats->BattleRoyalePlace, 1);
+    Do("until uiState GameRewards 4");
+}
+
+TEST_F(ModesTest, TheModesWithoutARingEndOnlyWithThePlayersDeath) {
+    for (const GameMode mode : {GameMode::IO, GameMode::BossFight}) {
+        SCOPED_TRACE(EnumName(mode));
+        StartMode(mode);
+        EXPECT_EQ(Mode().Ring(), nullptr);
+        EXPECT_EQ(std::ssize(LivingBots()), Core::GameSettings->Bots.BotsNumber);
+        KillAllBots();
+        driver->Run(5);
+        EXPECT_TRUE(LivingBots().empty());
+        EXPECT_FALSE(PUNConnection::GameEnded);
+
+        Kill(Me());
+        AnswerRevive(false);
+        Do("until uiState GameRewards 4");
+    }
+}
+
+TEST_F(ModesTest, TheRingWaitsForTheCrowdToThinAndThenClosesFasterTheMoreAreLeft) {
+    StartArena(1, 0);
+    for (Character* fighter : GameCore::PlayersInRoom) fighter->undead = true;
+    const BattleRoyaleRing& ring = *Mode().Ring();
+    const auto shrinkage = [&](int left) {
+        Mode().LeftPlayers = left;
+        const float before = ring.radius();
+        driver->Run(1);
+        return before - ring.radius();
+    };
+    EXPECT_NEAR(shrinkage(12), 2 * shrinkage(0), 1e-3f);
+
+    StartArena(2, 3);
+    ASSERT_EQ(Mode().LeftPlayers, 13);
+    const float radius = Mode().Ring()->radius();
+    driver->Run(0.3f);
+    EXPECT_EQ(Mode().Ring()->radius(), radius);
+    Kill(*LivingBots().front());
+    driver->Run(0.3f);
+    EXPECT_LT(Mode().Ring()->radius(), radius);
+}
+
+TEST_F(ModesTest, TheRingEndsAMatchInWhichNobodyFights) {
+    StartMode(GameMode::BattleRoyale);
+    Me().PlaceAt(Mode().Ring()->Center());
+    ASSERT_TRUE(RunUntil([] { return Mode().Ring()->radius() < 6; }, 100));
+    Shot("ring");
+    EXPECT_TRUE(RunUntil([] { return PUNConnection::GameEnded; }, 50));
+    EXPECT_EQ(Me().perksProgress->HealthShare(), 1);
+}
+
+TEST_F(ModesTest, OnlyAnAbsenceOfOverFiveMinutesEndsTheMatch) {
+    StartMode(GameMode::BossFight);
+    Do("pause 300\nrun 2");
+    EXPECT_FALSE(PUNConnection::GameEnded);
+    Do("pause 301\nuntil uiState GameRewards 4");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Left room without GameEnded")));
+}
+
+}  // namespace
+}  // namespace Zorvane
