@@ -37,6 +37,7 @@ protected:
         mode == GameMode::Arena ? StartArena(1, 0) : StartMode(mode);
         Character& bot = *LivingBots().at(0);
         Me().undead = bot.undead = true;
+        for (Character* fighter : {&Me(), &bot}) fighter->Push(0, kForward);
         Me().PlaceAt(playerAt);
         bot.PlaceAt(botAt);
         return bot;
@@ -88,7 +89,7 @@ TEST_F(BotsTest, TheTutorialBotWalksAtThePlayerAndNeverThrows) {
 TEST_F(BotsTest, TheIdleBotIsDressedAndStandsStill) {
     const Character& bot = StartDuel(GameMode::BattleRoyale, {-2, 0, -2}, {2, 0, -2});
     EXPECT_FALSE(ThrowsWithin(bot, 2));
-    EXPECT_EQ(bot.Position(), Vec3(2, 0, -2));
+    EXPECT_LT(glm::distance(bot.Position(), Vec3(2, 0, -2)), 0.3f);
     EXPECT_EQ(bot.bot->skinId, Core::GameSettings->Bots.TutorialBotSkin);
 }
 

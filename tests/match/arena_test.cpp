@@ -60,7 +60,6 @@ TEST_F(ArenaTest, EveryArenaLoadsConnectedAndWithinItsRing) {
                 return !GameCore::GameMode->Ring()->IsOutside(point->Position());
             };
             EXPECT_GE(std::ranges::count_if(GameCore::Spawns->Points(), inside), 8);
-            Shot(Scene::Name());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "drive/autoplay.h"
 
+#include "data/game_settings.h"
 #include "drive/observer.h"
 #include "engine/scene/scene.h"
 #include "engine/system/clock.h"
@@ -7,6 +8,7 @@
 #include "match/game_states.h"
 #include "match/modes/game_mode_arena.h"
 #include "match/pun_connection.h"
+#include "profile/player_data.h"
 #include "support/match_test.h"
 
 namespace Zorvane {
@@ -41,6 +43,8 @@ protected:
 
     void PlayFirstWorld(uint64_t seed) {
         Relaunch(seed);
+        // From that level on, the developer visits the island and an interstitial follows it.
+        if (seed % 2 == 0) Core::Player->Balance().Level = Core::GameSettings->Ads.ShowInstertialOnIslandFromLevel;
         StartArena(1, 0);
         while (PlayArena() && !GameModeArena::WorldWin) {
             const auto isNextOn = [] { return !PUNConnection::GameEnded && GameStates::IsPlaying(); };
@@ -87,6 +91,8 @@ TEST_F(AutoplayTest, DISABLED_SweepOfAllArenasWithAHeroWhoCannotDie) {
     for (int arena = 0; arena < 24; ++arena) {
         StartArena(arena / 4 + 1, arena % 4);
         Me().undead = true;
+        Do("autoplay 7");
+        Shot(Scene::Name());
         EXPECT_TRUE(PlayArena());
     }
 }

@@ -1,7 +1,6 @@
-#include "core/scenes_loader.h"
 #include "data/game_settings.h"
+#include "data/worlds_data.h"
 #include "engine/scene/scene.h"
-#include "engine/system/clock.h"
 #include "match/arena/battle_royale_ring.h"
 #include "match/arena/player_teleport_point.h"
 #include "match/modes/game_mode_arena.h"
@@ -36,11 +35,11 @@ protected:
     void AnswerRevive(bool accept) {
         ASSERT_TRUE(RunUntil([] { return Core::UI->lifeForAds->Active(); }, 1));
         if (accept) {
-            Tap("UILifeForAds/ADBTN");
+            Tap("UILifeForAds/adsBtn");
             Do("run 4");
             Tap("Ad/close");
         } else {
-            Tap("UILifeForAds/NOBTN");
+            Tap("UILifeForAds/closeBtn");
         }
     }
 };
@@ -81,7 +80,7 @@ TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
     EXPECT_EQ(Me().Position(), Scene::Find<PlayerTeleportPoint>()->node->Position());
     EXPECT_EQ(GameModeArena::ArenasComplete, 1);
     const int level = Me().perksProgress->gameLevel;
-    Do("shot island.png\nrun 4\nshot island_later.png\nstick 0 1\nuntil scene World1_Arena1 3\nstick 0 0\nuntil match.state Game 2");
+    Do("shot island.png\nstick 1 0\nuntil scene World1_Arena1 3\nstick 0 0\nuntil match.state Game 2");
     EXPECT_EQ(Me().perksProgress->gameLevel, level);
     EXPECT_EQ(Me().perksProgress->GetPerkLevel(PerkType::ElementFire), 1);
 }
@@ -137,7 +136,7 @@ TEST_F(ModesTest, ABattleRoyaleIsWonOnlyWhenNotEvenASummonIsLeft) {
     Kill(*GameCore::PlayersInRoom.back());
     EXPECT_TRUE(RunUntil([] { return PUNConnection::GameEnded; }, 1.1f));
     EXPECT_EQ(GameCore::MinePlayerStats->BattleRoyalePlace, 1);
-    Do("until uiState GameRewards 4");
+    Do("until scene Lobby 4");
 }
 
 TEST_F(ModesTest, TheModesWithoutARingEndOnlyWithThePlayersDeath) {
@@ -153,7 +152,7 @@ TEST_F(ModesTest, TheModesWithoutARingEndOnlyWithThePlayersDeath) {
 
         Kill(Me());
         AnswerRevive(false);
-        Do("until uiState GameRewards 4");
+        Do("until uiState Lobby 4");
     }
 }
 
@@ -192,7 +191,7 @@ TEST_F(ModesTest, OnlyAnAbsenceOfOverFiveMinutesEndsTheMatch) {
     StartMode(GameMode::BossFight);
     Do("pause 300\nrun 2");
     EXPECT_FALSE(PUNConnection::GameEnded);
-    Do("pause 301\nuntil uiState GameRewards 4");
+    Do("pause 301\nuntil scene Lobby 4");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Left room without GameEnded")));
 }
 

@@ -12,6 +12,8 @@ void MatchTest::UseMap(std::string_view settings, std::string_view map) {
 
 void MatchTest::StartArena(int world, int index) {
     if (!driver) LaunchToLobby();
+    GameCore::WorldProgress = nullptr;
+    GameCore::WorldStats = nullptr;
     GameCore::CurrentArenaData = &Core::GameData->Worlds.GetWorld(world)->arenas.at(index);
     StartMode(GameMode::Arena);
 }

@@ -10,8 +10,8 @@ namespace Zorvane {
 
 class Character;
 
-// The thumbs of a competent player, for one life in one arena. It only looks, and says what to press; it fights and
-// dodges what is on the screen.
+// The thumbs of a competent player, for one life in one arena. It only looks, and says what to press; it fights
+// what is on the screen.
 class Pilot {
 public:
     struct Thumbs {
