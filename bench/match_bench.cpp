@@ -50,7 +50,8 @@ void KeepTheFightHeavy(int fighters) {
     for (Character* fighter : GameCore::PlayersInRoom) {
         if (fighter->isDead()) continue;
         summons += fighter->IsSummon();
-        while (!fighter->IsSummon() && fighter->perksProgress->GetElements().size() < 3) fighter->perksProgress->Upgrade(Random.Pick(kElements), false);
+        while (!fighter->IsSummon() && fighter->perksProgress->GetElements().size() < 3)
+            fighter->perksProgress->Upgrade(Random.Pick(kElements), false);
     }
     GameCore::Me->undead = true;
     if (summons + 3 < fighters / 4) GameCore::Me->SummonZombie({1, 1, 4});
@@ -70,7 +71,8 @@ void HeaviestMatch(benchmark::State& state) {
     game.driver.Execute("timing");
     for (auto _ : state) {
         KeepTheFightHeavy(fighters);
-        game.driver.Stick(Normalized(Random.InsideUnitCircle() * 8.0f - Vec2(GameCore::Me->Position().x, GameCore::Me->Position().z)));
+        game.driver.Stick(Normalized(Random.InsideUnitCircle() * 8.0f -
+                                     Vec2(GameCore::Me->Position().x, GameCore::Me->Position().z)));
         game.driver.Run(1);
     }
     const nlohmann::json timing = game.driver.Execute("timing");

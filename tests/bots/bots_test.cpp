@@ -12,8 +12,9 @@ namespace {
 
 TEST(BotGearTest, ABudgetBuysQualityAndLevelByTurns) {
     const std::pair<int, std::array<BotGear::Slot, 4>> cases[] = {
-        {60, {{{0, 0}, {0, 0}, {0, 0}, {-1, 0}}}},  {140, {{{0, 2}, {0, 2}, {0, 2}, {0, 0}}}}, {240, {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}}},
-        {360, {{{2, 0}, {2, 0}, {1, 2}, {1, 2}}}}, {800, {{{4, 2}, {4, 2}, {4, 2}, {4, 2}}}},
+        {60, {{{0, 0}, {0, 0}, {0, 0}, {-1, 0}}}}, {140, {{{0, 2}, {0, 2}, {0, 2}, {0, 0}}}},
+        {240, {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}}}, {360, {{{2, 0}, {2, 0}, {1, 2}, {1, 2}}}},
+        {800, {{{4, 2}, {4, 2}, {4, 2}, {4, 2}}}},
     };
     for (const auto& [budget, slots] : cases) EXPECT_EQ(BotGear::ForBudget(budget).slots, slots) << budget;
 }
@@ -43,7 +44,9 @@ protected:
         return bot;
     }
 
-    static float Gap(const Character& a, const Character& b) { return Utils::GetPlanarDistance(a.Position(), b.Position()); }
+    static float Gap(const Character& a, const Character& b) {
+        return Utils::GetPlanarDistance(a.Position(), b.Position());
+    }
     bool ThrowsWithin(const Character& bot, float seconds) {
         return RunUntil([&] { return bot.input->Fire; }, seconds);
     }

@@ -30,14 +30,16 @@ protected:
     bool PlayArena() {
         const ArenaMap& map = Scene::Find<FloatingIsland>()->Map();
         const auto isAstray = [&](const Character* fighter) {
-            return fighter->Spawned && !fighter->isDead() && (fighter->Position().y != 0 || !map.IsWalkable(map.CellAt(fighter->Position())));
+            return fighter->Spawned && !fighter->isDead() &&
+                   (fighter->Position().y != 0 || !map.IsWalkable(map.CellAt(fighter->Position())));
         };
         const float start = Clock::Time();
-        Autoplay(*driver, kLongestMatch, [&] { return PUNConnection::GameEnded || std::ranges::any_of(GameCore::PlayersInRoom, isAstray); });
+        Autoplay(*driver, kLongestMatch,
+                 [&] { return PUNConnection::GameEnded || std::ranges::any_of(GameCore::PlayersInRoom, isAstray); });
 
         EXPECT_TRUE(PUNConnection::GameEnded || Me().isDead()) << Observer::Read("match");
-        fmt::print("seed {} {}: {} after {:.0f} s, {} kills, level {}\n", config.seed, Scene::Name(), Me().isDead() ? "lost" : "won",
-                   Clock::Time() - start, Me().Kills, Me().perksProgress->gameLevel);
+        fmt::print("seed {} {}: {} after {:.0f} s, {} kills, level {}\n", config.seed, Scene::Name(),
+                   Me().isDead() ? "lost" : "won", Clock::Time() - start, Me().Kills, Me().perksProgress->gameLevel);
         return PUNConnection::GameEnded && !Me().isDead();
     }
 

@@ -7,6 +7,7 @@
 #include "match/pun_connection.h"
 #include "profile/player_data.h"
 #include "support/match_test.h"
+#include "ui/match/ui_choose_perk.h"
 #include "ui/match/ui_life_for_ads.h"
 #include "ui/ui_core.h"
 
@@ -66,6 +67,7 @@ TEST_F(ModesTest, TheAliveCounterFallsWithEveryDeathUntilTheSpawnsAreUsedUp) {
 TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
     StartArena(1, 0);
     Me().perksProgress->Upgrade(PerkType::ElementFire, false);
+    Core::Player->Balance().Level = Core::GameSettings->Ads.ShowInstertialOnIslandFromLevel;
     Me().SummonZombie({1, 1, 3});
     driver->Run(0.1f);
     Me().undead = true;
@@ -79,8 +81,10 @@ TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
     EXPECT_TRUE(Me().isCharOnIsland);
     EXPECT_EQ(Me().Position(), Scene::Find<PlayerTeleportPoint>()->node->Position());
     EXPECT_EQ(GameModeArena::ArenasComplete, 1);
+    EXPECT_NE(Scene::FindWithTag("Developer"), nullptr);
     const int level = Me().perksProgress->gameLevel;
-    Do("shot island.png\nstick 1 0\nuntil scene World1_Arena1 3\nstick 0 0\nuntil match.state Game 2");
+    Core::UI->choosePerk->Hide();
+    Do("run 4\nshot island.png\nstick 1 0\nuntil scene World1_Arena1 3\nstick 0 0\nuntil match.state Game 2");
     EXPECT_EQ(Me().perksProgress->gameLevel, level);
     EXPECT_EQ(Me().perksProgress->GetPerkLevel(PerkType::ElementFire), 1);
 }

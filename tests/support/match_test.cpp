@@ -6,8 +6,11 @@
 namespace Zorvane {
 
 void MatchTest::UseMap(std::string_view settings, std::string_view map) {
-    const std::string scene = fmt::format(R"(<Scene><Include file="templates/arenas/arena" {}><FloatingIsland>{}</FloatingIsland></Include></Scene>)", settings, map);
-    for (const char* name : {"arenas/World1_Arena0", "arenas/World1_Arena1", "Level1", "Level2"}) content.Write(fmt::format("scenes/{}.xml", name), scene);
+    const std::string scene = fmt::format(
+        R"(<Scene><Include file="templates/arenas/arena" {}><FloatingIsland>{}</FloatingIsland></Include></Scene>)",
+        settings, map);
+    for (const char* name : {"arenas/World1_Arena0", "arenas/World1_Arena1", "Level1", "Level2"})
+        content.Write(fmt::format("scenes/{}.xml", name), scene);
 }
 
 void MatchTest::StartArena(int world, int index) {
