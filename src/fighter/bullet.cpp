@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "data/spells_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail.h"
 #include "engine/physics/physics.h"
@@ -45,6 +46,8 @@ void PlayEffect(ParticleSystem* effect) {
 void Bullet::Describe(Fields& fields) {
     fields.Optional("explosion", explosion);
     fields.Optional("penetrationFx", penetrationFx);
+    fields.Optional("castSound", castSound);
+    fields.Optional("impactSound", impactSound);
 }
 
 void Bullet::OnCreate() {
@@ -104,6 +107,10 @@ void Bullet::Throw(const SpellData* thrown, Vec3 direction, Vec3 startPosition, 
     if (stoneFormPerk) owner->SetActiveStoneForm(true, stoneFormPerk);
 }
 
+void Bullet::PlayCastSound() const {
+    if (castSound) castSound->Play();
+}
+
 void Bullet::readSwitches() {
     using enum PerkType;
     const auto throwerHas = [this](PerkType type) { return owner->perksProgress->GetPerkLevel(type) > 0; };
@@ -128,6 +135,8 @@ void Bullet::setActiveTrails(bool active) {
     for (Trail* trail : trails) {
         trail->Clear();
         trail->SetEnabled(active);
+        // A fast projectile is far from its thrower by the first frame.
+        if (active) trail->AddPoint(trail->node->Position());
     }
 }
 
@@ -243,6 +252,7 @@ void Bullet::runExplosion(bool disableBullet, Character* target) {
     } else {
         PlayEffect(penetrationFx ? penetrationFx : explosion);
     }
+    if (impactSound) impactSound->Play();
     applyAtEnd(target);
 }
 

@@ -7,6 +7,7 @@
 
 namespace Zorvane {
 
+class AudioSource;
 class Character;
 class ParticleSystem;
 class RigidBody;
@@ -27,6 +28,8 @@ public:
     // hits nothing by touch and does not split again.
     void Throw(const SpellData* thrown, Vec3 direction, Vec3 startPosition, float distance, Character* thrower,
                Character* spared, float factor, bool isSplit);
+    // Once for a whole volley.
+    void PlayCastSound() const;
     // Back to the pool at once.
     void DestroyBullet();
     bool IsStoped() const { return stop; }
@@ -83,6 +86,8 @@ private:
 
     ParticleSystem* explosion = nullptr;
     ParticleSystem* penetrationFx = nullptr;
+    AudioSource* castSound = nullptr;
+    AudioSource* impactSound = nullptr;
     RigidBody* rb = nullptr;
     Node* pivot = nullptr;
     Node* bulletView = nullptr;

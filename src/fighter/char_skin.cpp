@@ -42,7 +42,11 @@ void PlaceUnder(Node* view, Node* parent) {
 
 }  // namespace
 
-void CharSkin::Describe(Fields& fields) { fields.Optional("footing", footing); }
+void CharSkin::Describe(Fields& fields) {
+    fields.Optional("footing", footing);
+    fields.Optional("friendRing", friendRing);
+    fields.Optional("foeRing", foeRing);
+}
 
 void CharSkin::Init(Character* fighter) {
     owner = fighter;
@@ -101,7 +105,7 @@ void CharSkin::SetWeapon(int id) {
 void CharSkin::ReturnToPool() {
     returnWeapon();
     if (!initialized()) return;
-    SetVisible(true);
+    drawHero(true);
     SetRagdoll(false);
     model._animator->WriteDefaultValues();
     UpdateShadow();
@@ -123,7 +127,7 @@ void CharSkin::updateWeaponSize() {
 }
 
 void CharSkin::SetActive(bool active) {
-    if (footing) footing->SetActive(active);
+    showFooting(active);
     if (!initialized()) return;
     model.skinView->SetActive(active);
     if (weaponView) weaponView->SetActive(active);
@@ -133,7 +137,19 @@ void CharSkin::SetActive(bool active) {
 
 void CharSkin::SetVisible(bool visible) {
     if (!initialized()) return;
-    for (Renderer* renderer : model.rends) renderer->SetEnabled(visible);
+    drawHero(visible);
+    if (weaponView) weaponView->SetActive(visible);
+    if (owner && owner->isBot()) showFooting(visible);
+}
+
+void CharSkin::drawHero(bool drawn) {
+    for (Renderer* renderer : model.rends) renderer->SetEnabled(drawn);
+}
+
+void CharSkin::showFooting(bool shown) {
+    if (footing) footing->SetActive(shown);
+    if (friendRing) friendRing->SetActive(owner->IsOnPlayersSide());
+    if (foeRing) foeRing->SetActive(!owner->IsOnPlayersSide());
 }
 
 void CharSkin::UpdateShadow() {
@@ -158,7 +174,7 @@ void CharSkin::SetVictory(bool active) { setParameter(AnimHashes::Victory_t, act
 
 void CharSkin::SetDeath(bool isDead) {
     setParameter(AnimHashes::Dead_b, isDead);
-    if (footing && isDead) footing->SetActive(false);
+    if (isDead) showFooting(false);
 }
 
 void CharSkin::SetLobby(bool lobby) {

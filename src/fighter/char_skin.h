@@ -29,7 +29,7 @@ public:
     void SetSkin(int id);
     void SetWeapon(int id);
     void ReturnToPool();
-    // Switches the models; `SetVisible` only stops the hero from being drawn.
+    // Switches the models. `SetVisible` leaves the hero running unseen, and only the player's own ring gives it away.
     void SetActive(bool active);
     void SetVisible(bool visible);
     void UpdateShadow();
@@ -75,6 +75,8 @@ private:
 
     void attach(Node* view);
     void returnWeapon();
+    void drawHero(bool drawn);
+    void showFooting(bool shown);
     void onPerksUpdated(PerkType perkType, int level);
     void updateWeaponSize();
     void SetRagdoll(bool active);
@@ -89,7 +91,9 @@ private:
     Bullet* spawnBullet(const SpellData& spell, Vec3 direction, float sideways, float damageFactor);
 
     Character* owner = nullptr;
-    Node* footing = nullptr;  // marks the ground under a living fighter
+    Node* footing = nullptr;     // marks the ground under a living fighter
+    Node* friendRing = nullptr;  // in the footing, for the player's side
+    Node* foeRing = nullptr;
     const Zorvane::SkinData* skinData = nullptr;
     Model model;
     Ref<Node> weaponView;

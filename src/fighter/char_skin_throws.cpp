@@ -54,9 +54,15 @@ void CharSkin::spawnBulletWithDelay(const WeaponInSlot& weaponSlot) {
     }
 
     owner->PlaySound(weaponSlot.view->shotAudio);
-    if (const SpellPerk* shotgun = spell->GetPerkData(PerkType::Shotgun)) return throwShotgun(*spell, *shotgun);
-    if (const SpellPerk* wave = spell->GetPerkData(PerkType::Wave)) return throwWave(*spell, *wave);
-    throwByPerks(*spell);
+    const size_t first = spawnedBullets.size();
+    if (const SpellPerk* shotgun = spell->GetPerkData(PerkType::Shotgun)) {
+        throwShotgun(*spell, *shotgun);
+    } else if (const SpellPerk* wave = spell->GetPerkData(PerkType::Wave)) {
+        throwWave(*spell, *wave);
+    } else {
+        throwByPerks(*spell);
+    }
+    if (first < spawnedBullets.size()) spawnedBullets[first]->PlayCastSound();
 }
 
 void CharSkin::throwShotgun(const SpellData& spell, const SpellPerk& shotgun) {

@@ -71,7 +71,7 @@ void CharStatusHealOverTime::onTick() {
 
 void CharStatusFlag::build(Character* newOwner, float seconds, float tickPeriod) {
     BaseCharStatus::build(newOwner, seconds, tickPeriod);
-    setFlag(true);
+    if (!owner->isDead()) setFlag(true);
 }
 
 void CharStatusFlag::onFinish() {

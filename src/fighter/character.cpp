@@ -187,16 +187,22 @@ void Character::SpawnRandom(bool firstSpawn) {
 }
 
 void Character::clearForms() {
-    SetAstralForm(false);
-    SetRage(false);
+    endLastingSkills();
     for (Node* effect :
-         {effects.shieldGraphics->node, effects.meleeActionEffect, effects.circleActionEffect, effects.frostbiteEffect,
-          effects.dashParticles->node, effects.attackDashParticles->node, effects.shadowDashParticles->node}) {
+         {effects.meleeActionEffect, effects.circleActionEffect, effects.frostbiteEffect, effects.dashParticles->node,
+          effects.attackDashParticles->node, effects.shadowDashParticles->node}) {
         effect->SetActive(false);
     }
     isWhirlActive = false;
     statuses.clear();
     disableAllEffects();
+}
+
+void Character::endLastingSkills() {
+    SetInvisiable(false);
+    SetAstralForm(false);
+    SetRage(false);
+    effects.shieldGraphics->node->SetActive(false);
 }
 
 void Character::disableAllEffects() {
@@ -331,8 +337,7 @@ void Character::updateMaxHealth() {
 
 void Character::onChangeHealthEvent() {
     onChangeHealth.Raise(perksProgress->health, perksProgress->maxHealth);
-    playerUI->SetHealth(perksProgress->health, perksProgress->maxHealth,
-                        isMine() || (Summoner() && Summoner()->isMine()));
+    playerUI->SetHealth(perksProgress->health, perksProgress->maxHealth, IsOnPlayersSide());
 }
 
 void Character::updateScale() {

@@ -54,6 +54,7 @@ public:
     Vec3 Position() const { return node->Position(); }
     // Null unless this is a summon.
     Character* Summoner() const;
+    bool IsOnPlayersSide() const { return isMine() || (Summoner() && Summoner()->isMine()); }
     // Neither this fighter, nor its summoner, nor a summon of either.
     bool IsEnemyOf(const Character& other) const;
     bool isTargetOkay(const Character* target) const { return target && !target->isDead() && IsEnemyOf(*target); }
@@ -181,6 +182,7 @@ private:
     void setPlayerName(std::string_view name);
     void SetActive(bool active);
     void clearForms();
+    void endLastingSkills();
     void disableAllEffects();
     void disablePowerupsEffects();
     void resetProgress();

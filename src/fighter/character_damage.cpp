@@ -148,7 +148,7 @@ void Character::addStatus(std::unique_ptr<BaseCharStatus> newStatus) {
 }
 
 void Character::updateStatuses(float dt) {
-    for (auto i = std::ssize(statuses) - 1; i >= 0; --i) {
+    for (auto i = std::ssize(statuses) - 1; i >= 0 && !isDead(); --i) {
         statuses[i]->update(dt);
         if (statuses[i]->isFinished) statuses.erase(statuses.begin() + i);
     }

@@ -57,6 +57,7 @@ void Character::myDeath() {
     if (isStoneForm) skin->SetActive(true);
     disableAllEffects();
     disablePowerupsEffects();
+    endLastingSkills();
 
     if (isMine() && GameCore::TargetGameMode == GameMode::Arena)
         Core::Analytics->SendDeathEvent(GameCore::CurrentArenaData->id);

@@ -12,6 +12,8 @@ namespace Zorvane {
 class Trail : public Renderer {
 public:
     void Clear() { points.clear(); }
+    // Leads the ribbon through a place where its node is not seen on any frame.
+    void AddPoint(Vec3 position) { points.push_back({position, 0}); }
 
     Sphere Bounds() const override;
     void Draw(DrawList& list) const override;

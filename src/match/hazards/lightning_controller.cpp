@@ -21,6 +21,9 @@ constexpr float kHopSeconds = 0.5f;
 constexpr float kLongestHop = 14;
 constexpr float kChestHeight = 0.7f;
 constexpr float kBoltStepPerFrame = 0.7f;
+constexpr float kZigzagWidth = 0.35f;
+// Radians a corner: near half a turn, so that they change sides but are not all alike.
+constexpr float kZigzagPace = 2.4f;
 
 }  // namespace
 
@@ -48,12 +51,26 @@ void LightningController::StartFrom(Character* newOwner, Character* from) {
 
 void LightningController::moveTo(Character* fighter) {
     if (!chars.empty()) {
+        drawZigzagTo(fighter->Position() + kChestHeight * kUp);
         audioSource->Play();
         fighter->ApplyDamage(kHopDamage, owner, false, false, Character::DamageSource::Lightning);
     }
     currentTarget = fighter;
     waitTime = kHopSeconds;
     chars.push_back(fighter);
+}
+
+// A hop takes no time, so the trails would show it as a straight line.
+void LightningController::drawZigzagTo(Vec3 end) const {
+    const Vec3 start = node->Position();
+    const Vec3 aside = Normalized(glm::cross(end - start, kUp)) * kZigzagWidth;
+    const int corners = 1 + TruncateToInt(glm::distance(start, end) / kBoltStepPerFrame);
+    for (Trail* trail : node->GetAllInChildren<Trail>()) {
+        for (int i = 0; i < corners; ++i) {
+            const float along = static_cast<float>(i) / static_cast<float>(corners);
+            trail->AddPoint(glm::mix(start, end, along) + aside * std::sin(kZigzagPace * static_cast<float>(i)));
+        }
+    }
 }
 
 void LightningController::OnFrame(float dt) {
@@ -86,7 +103,8 @@ Character* LightningController::nextTarget() const {
 Routine LightningController::StartFromTo(Vec3 from, Ref<Node> target) {
     disableUpdate = true;
     appearAt(from);
-    while (target && glm::distance(node->Position(), target->Position()) > 0.1f) {
+    // The last step is a jump, or a fast runner would stay ahead for ever.
+    while (target && glm::distance(node->Position(), target->Position()) > kBoltStepPerFrame) {
         node->SetPosition(MoveTowards(node->Position(), target->Position(), kBoltStepPerFrame));
         co_await NextFrame();
     }

@@ -24,6 +24,7 @@ private:
 
     void appearAt(Vec3 position);
     void moveTo(Character* fighter);
+    void drawZigzagTo(Vec3 end) const;
     Character* nextTarget() const;
 
     AudioSource* audioSource = nullptr;

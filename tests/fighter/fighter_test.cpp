@@ -1,0 +1,270 @@
+#include "bots/bot_controller.h"
+#include "data/game_data.h"
+#include "engine/scene/scene.h"
+#include "fighter/bullet.h"
+#include "fighter/combat_test.h"
+#include "match/hazards/magic_wall.h"
+#include "match/pickups/healths_items_manager.h"
+#include "match/pun_connection.h"
+
+namespace Zorvane {
+namespace {
+
+using testing::ElementsAre;
+
+class FighterTest : public CombatTest {
+protected:
+    // How often the lobby is loaded from now on.
+    int LobbyLoadsWithin(float seconds) {
+        int loads = 0;
+        Scene::onLoaded.Subscribe(Core::Instance, [&] { ++loads; });
+        Run(seconds);
+        Scene::onLoaded.Unsubscribe(Core::Instance);
+        return loads;
+    }
+};
+
+TEST_F(FighterTest, RunsSmoothlyByTheStickAndThrowsWhileTheButtonIsHeld) {
+    const float metersBefore = GameCore::MinePlayerStats->MetersRun;
+    Do("stick 1 0\nrun 0.3");
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = Me().Position();
+        Run(1.0f / 60);
+        ASSERT_NEAR(Me().Position().x - before.x, kSpeed / 60, 0.002f) << "frame " << frame;
+    }
+    Do("stick 0 0\nrun 0.1");
+    Me().SpawnRandom(false);
+    Run(0.1f);
+    EXPECT_NEAR(GameCore::MinePlayerStats->MetersRun - metersBefore, 0.8f * kSpeed, 0.3f) << "a spawn is no run";
+
+    Reset();
+    Do("hold Fire1 on\nrun 2.2\nhold Fire1 off");
+    EXPECT_EQ(Scene::FindAll<Bullet>().size(), 3);
+}
+
+TEST_F(FighterTest, DefencesApplyBySource) {
+    using enum PerkType;
+    struct Row {
+        PerkType defence;
+        Source source;
+        int64_t lost;
+    };
+    const Row rows[] = {
+        {LowerDamageFromWeapons, Source::Weapon, 88}, {LowerDamageFromWeapons, Source::MagicArea, 88},
+        {LowerDamageFromWeapons, Source::Aoe, 88},    {LowerDamageFromWeapons, Source::Lightning, 100},
+        {LowerDamageFromWeapons, Source::Trap, 100},  {LowerDamageFromTraps, Source::Trap, 70},
+        {LowerDamageFromPoison, Source::Poison, 75},  {LowerDamageFromPunches, Source::Punch, 70},
+    };
+    for (const auto& [defence, source, lost] : rows) {
+        Reset();
+        Give(Me(), defence);
+        Hurt(Me(), 100, &Bot(), source);
+        EXPECT_EQ(Lost(Me()), lost) << EnumName(defence) << " against " << EnumName(source);
+    }
+}
+
+TEST_F(FighterTest, DamageRoad) {
+    const auto hit = [](Character& attacker, Character& victim, int64_t damage) {
+        const int64_t before = Health(victim);
+        attacker.ApplyHit(&victim, damage, Source::Weapon, kForward, 100);
+        return before - Health(victim);
+    };
+    const auto criticalsIn400 = [&](Character& attacker, Character& victim) {
+        int criticals = 0;
+        for (int i = 0; i < 400; ++i) {
+            Health(victim) = kHealth;
+            criticals += hit(attacker, victim, 100) == 150;
+        }
+        return criticals;
+    };
+    Check({
+        {"a hit takes at least 1", [&] { EXPECT_EQ(hit(Bot(), Me(), 0), 1); }},
+        {"only bots take critical hits",
+         [&] {
+             EXPECT_NEAR(criticalsIn400(Me(), Bot()), 40, 20);
+             Give(Bot(), PerkType::CritChance, 8);
+             EXPECT_NEAR(criticalsIn400(Bot(), Bot(1)), 200, 35);
+             EXPECT_EQ(criticalsIn400(Bot(), Me()), 0);
+         }},
+        {"quad damage",
+         [&] {
+             Bot().isQuadDamagePowerUpActive = true;
+             EXPECT_EQ(hit(Bot(), Me(), 100), 400);
+         }},
+        {"the player finishes off, a bot does not",
+         [&] {
+             Health(Bot()) = Health(Me()) = 110;
+             EXPECT_EQ(hit(Me(), Bot(), 100), 110);
+             EXPECT_EQ(hit(Bot(1), Me(), 100), 100);
+         }},
+        {"a bot's brain scales what the player takes",
+         [&] {
+             Bot().bot->botLogic->outcomeDamageFactor = 0.5f;
+             EXPECT_EQ(hit(Bot(), Me(), 100), 50);
+         }},
+        {"stone form softens",
+         [&] {
+             Me().SetActiveStoneForm(true,
+                                     Core::GameData->Spells.Find("rolling_stone")->GetPerkData(PerkType::StoneForm));
+             EXPECT_EQ(hit(Bot(), Me(), 100), 30);
+         }},
+        {"four states spare",
+         [&] {
+             for (bool* state : {&Me().undead, &Me().IsAstralForm, &Me().isCharOnIsland, &Me().isVictory}) {
+                 *state = true;
+                 EXPECT_EQ(hit(Bot(), Me(), 5000), 0);
+                 *state = false;
+             }
+         }},
+        {"a kill counts once, and the body falls and goes",
+         [&] {
+             const int kills = Me().Kills;
+             const Node& pelvis = *BotAt({2, 0, 0}).skin->node->Find("pelvis");
+             hit(Me(), Bot(), 5000);
+             hit(Me(), Bot(), 5000);
+             EXPECT_EQ(Me().Kills, kills + 1);
+             Run(1.9f);
+             EXPECT_GT(pelvis.Position().z, 1);
+             EXPECT_NEAR(pelvis.Position().y, 0.3f, 0.3f);
+             Run(1.2f);
+             EXPECT_FALSE(Bot().Spawned);
+         }},
+        {"the last health survives a new maximum",
+         [&] {
+             Health(Me()) = 1;
+             Me().perksProgress->baseHealth = 500;
+             Give(Me(), PerkType::MaxHealth);
+             EXPECT_EQ(Health(Me()), 1);
+         }},
+        {"a trap bites at once, then each second",
+         [&] {
+             Me().PlaceAt({20, 0, 0});
+             Run(1.2f);
+             Me().PlaceAt(Vec3(0));
+             Run(1.2f);
+             EXPECT_EQ(Lost(Me()), 200);
+         }},
+        {"a bump parts both, and only a perk makes it hurt",
+         [&] {
+             Give(Bot(), PerkType::Punch);
+             BotAt({0, 0, -1.5f}).Push(10, kForward);
+             Run(0.6f);
+             EXPECT_THAT((std::vector{Lost(Me()), Lost(Bot())}), ElementsAre(70, 0));
+             EXPECT_GT(Me().Position().z - Bot().Position().z, 3);
+         }},
+        {"three blades cut a neighbour three times a second",
+         [&] {
+             Give(BotAt({1.4f, 0, 0}), PerkType::RotatingWeapon1, 3);
+             Run(0.5f);
+             Health(Me()) = kHealth;
+             Run(1);
+             EXPECT_THAT((std::vector{Lost(Me()), Lost(Bot())}), ElementsAre(210, 0));
+         }},
+        {"a heart that is someone's own heals nobody else",
+         [&] {
+             Health(Me()) = 500;
+             GameCore::Healths->SpawnHealthItem(kUp, 1, &Bot(), nullptr);
+             GameCore::Healths->SpawnHealthItem(kUp, 1, nullptr, nullptr);
+             Run(0.5f);
+             EXPECT_EQ(Health(Me()), 600);
+         }},
+    });
+}
+
+TEST_F(FighterTest, Statuses) {
+    Check({
+        {"a poisoned hit ticks eight quarters",
+         [&] {
+             Give(Bot(), PerkType::BulletPoison);
+             Bot().ApplyHit(&Me(), 100, Source::Weapon, kForward, 0);
+             Run(3);
+             EXPECT_EQ(Lost(Me()), 100 + 8 * 5);
+         }},
+        {"a second poison only restarts the first",
+         [&] {
+             Me().addStatus<CharStatusPoison>(2.0f, 0.25f, 40, nullptr);
+             Run(1.1f);
+             Me().addStatus<CharStatusPoison>(2.0f, 0.25f, 400, nullptr);
+             Run(3);
+             EXPECT_EQ(Lost(Me()), 12 * 10);
+         }},
+        {"fire spreads its damage, and its kill is the thrower's",
+         [&] {
+             const int kills = Me().Kills;
+             Bot().addStatus<CharStatusFireDot>(2.0f, 0.25f, 80, &Me());
+             Bot(1).addStatus<CharStatusFireDot>(2.0f, 0.25f, 2 * kHealth, &Me());
+             Run(3);
+             EXPECT_EQ(Lost(Bot()), 80);
+             EXPECT_EQ(Me().Kills, kills + 1);
+         }},
+        {"frost and dirt multiply, and end apart",
+         [&] {
+             Me().addStatus<CharStatusFrost>(1.0f, 1.0f);
+             Me().addStatus<CharStatusDirt>(2.0f, 2.0f);
+             for (const float factor : {0.09f, 0.3f, 1.0f}) {
+                 EXPECT_FLOAT_EQ(Me().GetMoveSpeed(), kSpeed * factor);
+                 Run(1.05f);
+             }
+         }},
+        {"a stun stops running and throwing",
+         [&] {
+             Me().addStatus<CharStatusStun>(1.0f, 1.0f);
+             Do("stick 1 0\nhold Fire1 on\nrun 0.9");
+             EXPECT_EQ(Me().Position().x, 0);
+             EXPECT_EQ(Flying().size(), 0);
+             Do("run 0.4\nstick 0 0\nhold Fire1 off");
+             EXPECT_GT(Me().Position().x, 0.5f);
+             EXPECT_EQ(Flying().size(), 1);
+         }},
+        {"an endless status ticks on after its timer restarts",
+         [&] {
+             Give(Me(), PerkType::HealOverTime);
+             Health(Me()) = 1;
+             CharStatusHealOverTime healing;
+             healing.build(&Me(), BaseCharStatus::kEndless, 111);
+             healing.update(BaseCharStatus::kEndless);
+             healing.update(111);
+             EXPECT_EQ(Health(Me()), 1 + 10 * 3);
+         }},
+        {"a body wears no marks",
+         [&] {
+             Bot().addStatus<CharStatusFrost>(9.0f, 9.0f);
+             Bot().StartRage(9);
+             Bot().ActivateShield(9);
+             Hurt(Bot(), kHealth);
+             Bot().addStatus<CharStatusDirt>(9.0f, 9.0f);
+             EXPECT_FALSE(Bot().isFrosted || Bot().isDirted || Bot().IsRage);
+             EXPECT_FALSE(Bot().effects.shieldGraphics->node->IsActive());
+         }},
+    });
+}
+
+TEST_F(FighterTest, NothingSavesAFighterThatGivesUp) {
+    auto& evasion = const_cast<PerkData&>(*Core::GameData->Perks.GetPerk(PerkType::pEvasion));
+    evasion.upgrades[0] = 2;
+    auto& hero = const_cast<SkinData&>(*Me().skin->SkinData());
+    hero.skinPassives = {&evasion, Core::GameData->Perks.GetPerk(PerkType::pImmortality)};
+    Me().SetActiveStoneForm(true, Core::GameData->Spells.Find("rolling_stone")->GetPerkData(PerkType::StoneForm));
+    Me().SetAstralForm(true);
+    Me().undead = Me().isCharOnIsland = true;
+
+    Me().Suicide();
+    EXPECT_TRUE(Me().isDead());
+    EXPECT_TRUE(PUNConnection::GameEnded);
+    Me().Suicide();
+    EXPECT_EQ(LobbyLoadsWithin(5), 1);
+}
+
+TEST_F(FighterTest, GivingUpWhileDeadEndsTheMatchWithoutASecondDeath) {
+    int deaths = 0;
+    Me().onDead.Subscribe(&Me(), [&](Character*) { ++deaths; });
+    Hurt(Me(), kHealth, &Bot());
+    Do("until screens UILifeForAds 2");
+    Me().Suicide();
+    EXPECT_EQ(LobbyLoadsWithin(15), 1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(IsShown("UILifeForAds"));
+}
+
+}  // namespace
+}  // namespace Zorvane
