@@ -301,7 +301,7 @@ TEST_F(SpellsTest, Sheet) {
             for (int i = 0; const SpellData& spell : spells) {
                 const Vec3 start{5.5f * static_cast<float>(i % 5) - 13, 0, 6.8f - 5 * static_cast<float>(i / 5)};
                 ++i;
-                if (framesLeft != TruncateToInt(60 * kDistance / (0.8f * spell.bulletSpeed)) - 1) continue;
+                if (framesLeft != std::max(3, TruncateToInt(60 * kDistance / (0.8f * spell.bulletSpeed)) - 1)) continue;
                 Bot().PlaceAt(start);
                 Bullet::TakeAt(spell, start)->Throw(&spell, kRight, start + kUp, kDistance, &Bot(), nullptr, 1, false);
                 if (!Bot().isStoneForm) Bot().PlaceAt({0, 0, -20});

@@ -87,9 +87,11 @@ void PasteWithPadding(Bitmap& page, const Bitmap& sprite, glm::ivec2 topLeft) {
     }
 }
 
-// Shelf by shelf, the tallest first.
+// Shelf by shelf, the tallest first. Effects go ahead of all, for they are drawn in one call only if they share a page.
 void WriteAtlas(std::vector<Picture> pictures, const fs::path& output) {
-    std::ranges::stable_sort(pictures, std::greater(), [](const Picture& picture) { return picture.bitmap.size.y; });
+    std::ranges::stable_sort(pictures, std::greater(), [](const Picture& picture) {
+        return std::pair(picture.drawing.name.starts_with("fx_"), picture.bitmap.size.y);
+    });
     std::vector<Bitmap> pages;
     nlohmann::json index;
     glm::ivec2 cursor{kPageSize, kPageSize};
@@ -103,7 +105,9 @@ void WriteAtlas(std::vector<Picture> pictures, const fs::path& output) {
         if (cursor.y + room.y > kPageSize) {
             pages.push_back(Bitmap::Blank(glm::ivec2(kPageSize)));
             cursor = {0, 0};
+            shelfHeight = 0;
         }
+        shelfHeight = std::max(shelfHeight, room.y);
         const glm::ivec2 topLeft = cursor + kPadding;
         PasteWithPadding(pages.back(), bitmap, topLeft);
         index[drawing.name] = {{"page", pages.size() - 1},
