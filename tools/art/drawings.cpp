@@ -102,7 +102,11 @@ std::vector<Drawing> CollectDrawings(const fs::path& folder, const fs::path& ico
         try {
             pugi::xml_document document;
             if (const auto result = document.load_file(file.c_str()); !result) throw ContentError(result.description());
-            if (file.extension() == ".svg") drawings.push_back(ReadDrawing(file, document.document_element()));
+            if (file.extension() == ".svg") {
+                drawings.push_back(ReadDrawing(file, document.document_element()));
+                const fs::path kind = file.parent_path().filename();
+                drawings.back().staple = kind == "effects" || kind == "shapes" || file.stem() == "white";
+            }
             for (const pugi::xpath_node& icon : document.select_nodes("/Sprites//icon")) {
                 drawings.push_back(DrawIcon(icon.node(), shapes));
             }

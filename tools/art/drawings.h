@@ -15,6 +15,8 @@ struct Drawing {
     Vec2 size;
     Vec4 border;
     float density;  // pixels per unit
+    // Drawn in turn with the others of its kind in every frame, which takes one call only if they share a page.
+    bool staple = false;
 };
 
 // Every SVG file, and every icon of the XML lists, below `folder`. Throws ContentError.

@@ -87,10 +87,10 @@ void PasteWithPadding(Bitmap& page, const Bitmap& sprite, glm::ivec2 topLeft) {
     }
 }
 
-// Shelf by shelf, the tallest first. Effects go ahead of all, for they are drawn in one call only if they share a page.
+// Shelf by shelf: the staples, then the others, and of each the tallest first.
 void WriteAtlas(std::vector<Picture> pictures, const fs::path& output) {
     std::ranges::stable_sort(pictures, std::greater(), [](const Picture& picture) {
-        return std::pair(picture.drawing.name.starts_with("fx_"), picture.bitmap.size.y);
+        return std::pair(picture.drawing.staple, picture.bitmap.size.y);
     });
     std::vector<Bitmap> pages;
     nlohmann::json index;

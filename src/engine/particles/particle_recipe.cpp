@@ -42,6 +42,7 @@ void ParticleRecipe::Describe(Fields& fields) {
     fields.Optional("stretch", stretch);
     fields.Optional("additive", additive);
     fields.Optional("order", order);
+    fields.Optional("nearer", nearer);
     fields.Optional("sizeJitter", sizeJitter);
     fields.Optional("grow", grow);
     fields.Optional("fade", fade);

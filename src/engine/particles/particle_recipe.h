@@ -55,6 +55,7 @@ struct ParticleRecipe {
     float stretch = 0.08f;
     bool additive = false;
     int order = 0;
+    float nearer = 0;  // how far towards the camera they are drawn, so that what they play on does not hide them
     float sizeJitter = 0;
     Curve grow = 1;
     Curve fade{{{0, 1}, {0.6f, 1}, {1, 0}}};

@@ -35,7 +35,7 @@ void ParticleSystem::Draw(DrawList& list) const {
     const float scale = ScaleOf(toWorld).x;
     const glm::mat3& eye = list.view.axes;
     for (const Particle& particle : particles) {
-        const Vec3 center = toWorld * Vec4(particle.position, 1);
+        const Vec3 center = Vec3(toWorld * Vec4(particle.position, 1)) - eye[2] * recipe.nearer;
         Vec2 size(particle.size * scale * recipe.grow.Evaluate(particle.age));
         const Color color = ColorOf(particle);
         if (recipe.form) {
