@@ -54,6 +54,8 @@ void CharSkin::Init(Character* fighter) {
 }
 
 void CharSkin::SetSkin(int id) {
+    // A throw that a death cut short must not go off at the next spawn.
+    spawnBulletRequest = false;
     ReturnToPool();
     skinData = &Core::GameData->GetSkin(id);
     Node* view = Core::GetFromPool(skinData->prefab.Name());

@@ -1,10 +1,12 @@
 #include "bots/bot_controller.h"
 #include "data/game_data.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "fighter/bullet.h"
 #include "fighter/combat_test.h"
 #include "match/hazards/magic_wall.h"
 #include "match/pickups/healths_items_manager.h"
+#include "match/pickups/power_up.h"
 #include "match/pun_connection.h"
 
 namespace Zorvane {
@@ -237,6 +239,26 @@ TEST_F(FighterTest, Statuses) {
              EXPECT_FALSE(Bot().effects.shieldGraphics->node->IsActive());
          }},
     });
+}
+
+TEST_F(FighterTest, PowerUpsRunSideBySideAndWearOff) {
+    PowerUp& stand = *Template::Load("templates/arenas/power_up_stand").Instantiate()->GetInChildren<PowerUp>();
+    Run(0.1f);
+    Reset();
+    Health(Me()) = 500;
+    const PowerUpConfig offers[] = {{.type = PowerUpType::Haste, .duration = 2},
+                                    {.type = PowerUpType::QuadDamage, .duration = 2},
+                                    {.type = PowerUpType::Regenerate, .duration = 2}};
+    for (const PowerUpConfig& offer : offers) {
+        stand.currentConfig = &offer;
+        stand.isReady = true;
+        Run(0.05f);
+    }
+    EXPECT_TRUE(Me().isQuadDamagePowerUpActive);
+    Do("stick 0 1\nrun 1\nstick 0 0\nrun 1.5");
+    EXPECT_NEAR(Me().Position().z, kSpeed + 1.5f, 0.2f);
+    EXPECT_EQ(Health(Me()), 500 + 6 * 5);
+    EXPECT_FALSE(Me().isHastePowerUpActive || Me().isQuadDamagePowerUpActive || Me().isRegenPowerUpActive);
 }
 
 TEST_F(FighterTest, NothingSavesAFighterThatGivesUp) {

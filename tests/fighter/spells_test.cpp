@@ -239,6 +239,15 @@ TEST_F(SpellsTest, ProjectilesMeetWallsAndFighters) {
              EXPECT_THAT(Flying(), IsEmpty());
              EXPECT_FALSE(Me().isWhirlActive);
          }},
+        {"a throw dies with its thrower",
+         [&] {
+             Bot().skin->SpawnBullet();
+             Hurt(Bot(), kHealth);
+             Run(0.2f);
+             Bot().SpawnRandom(false);
+             Run(0.2f);
+             EXPECT_THAT(Flying(), IsEmpty());
+         }},
         {"a rider stays out of the wall",
          [&] {
              Learn(Me(), "rolling_stone");
