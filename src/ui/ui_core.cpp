@@ -29,6 +29,7 @@
 #include "ui/lobby/progress/ui_daily_bonus.h"
 #include "ui/lobby/progress/ui_game_worlds.h"
 #include "ui/lobby/progress/ui_leaderboards.h"
+#include "ui/lobby/progress/ui_miner.h"
 #include "ui/lobby/progress/ui_quests.h"
 #include "ui/lobby/progress/ui_spell_book.h"
 #include "ui/lobby/progress/ui_spell_info.h"
@@ -98,7 +99,7 @@ void UICore::InitReferences() {
             rewardPopup, playerLevel, skins, noMoney, rateUs, dailyBonus, openCase, quit, gdpr, loadingAds, exp,
             choosePerk, inputTutorial, levelProgressEffect, noMoneyHard, gameWorlds, gameRewardsArena, lifeForAds,
             nextArenaAlert, confirmGameBonusAds, generalOffer, equipItem, equipUpgrade, perkInfo, skinInfo, trophyRoad,
-            slotEquip, developerMessage, spellBook, spellInfo, skinsPortal, heroOffer, heroUpgradeOffer);
+            slotEquip, developerMessage, spellBook, spellInfo, skinsPortal, heroOffer, heroUpgradeOffer, miner);
     EquipTutorial = node->Get<Zorvane::EquipTutorial>();
 }
 
@@ -163,7 +164,7 @@ void UICore::BackAction() {
     if (kBank.Has(current)) return askOrFallBack(bank, Lobby);
 
     switch (current) {
-        case Lobby: return quit->SetActive(!quit->Active());
+        case Lobby: return miner->Active() ? miner->Hide() : quit->SetActive(!quit->Active());
         case Game: return backInMatch();
         case Leaderboards: return askOrFallBack(leaderboards, Lobby);
         case Quests: return askOrFallBack(quests, Lobby);

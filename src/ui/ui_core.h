@@ -33,6 +33,7 @@ class UILevelUp;
 class UILifeForAds;
 class UILoader;
 class UILobby;
+class UIMiner;
 class UIMoneyButtons;
 class UINextArenaAlert;
 class UINoMoney;
@@ -145,6 +146,7 @@ public:
     UISpellBook* spellBook = nullptr;
     UISpellInfo* spellInfo = nullptr;
     UISkinsPortal* skinsPortal = nullptr;
+    UIMiner* miner = nullptr;
     UIHeroOffer* heroOffer = nullptr;
     UIHeroUpgradeOffer* heroUpgradeOffer = nullptr;
     Zorvane::EquipTutorial* EquipTutorial = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/fields.h"
 #include "engine/system/log.h"
+#include "match/arena/arena_theme.h"
 #include "match/game_core.h"
 #include "match/pun_connection.h"
 #include "profile/quests_manager.h"
@@ -42,6 +43,7 @@ class DebugSceneButton : public Component {
         if (worldId == -1 && arenaIndex == -1) {
             worldId = kDefaultWorld;
             arenaIndex = 0;
+            MapColor::mapIndex = 1;
         }
         const WorldData* world = Core::GameData->Worlds.GetWorld(worldId);
         if (!world || arenaIndex < 0 || arenaIndex >= std::ssize(world->arenas)) {

@@ -1,9 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/system/device_settings.h"
-#include "support/lobby_test.h"
+#include "support/lobby_journey.h"
 #include "ui/lobby/home/ui_lobby.h"
 #include "ui/ui_core.h"
 
@@ -11,7 +9,7 @@ namespace Zorvane {
 namespace {
 
 // Walks through the lobby's screens by taps, on displays from 4:3 to 21:9.
-class LobbyGalleryTest : public LobbyTest, public testing::WithParamInterface<Vec2> {
+class LobbyGalleryTest : public LobbyJourney, public testing::WithParamInterface<Vec2> {
 protected:
     void SetUp() override {
         config.device.screenSize = GetParam();
@@ -49,19 +47,6 @@ protected:
         Tap(button);
         Look(name);
     }
-
-    void GoBack() {
-        Tap("UIBack/btnBack");
-        Do("until uiState Lobby 1");
-    }
-
-    void OpenDeveloperPanel() {
-        Tap("UIMoneyButtons/btnSettings");
-        if (Do("run 0.5\nbuttons").dump().find("resetButton") != std::string::npos) return;
-        for (int finger = 0; finger < 5; ++finger) Do(fmt::format("touch {} down {} 3", finger, 3 + finger));
-        Do("until buttons UISettings/resetButton 3");
-        for (int finger = 0; finger < 5; ++finger) Do(fmt::format("touch {} up {} 3", finger, 3 + finger));
-    }
 };
 
 TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClipped) {
@@ -82,6 +67,10 @@ TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClipped) {
     Do("back");
     GoBack();
 
+    Player().Stats().GamesPlayed = 3;
+    Visit("UILobby/btnShop", "shop_offers");
+    Player().Stats().GamesPlayed = 0;
+    GoBack();
     Visit("UIMoneyButtons/btnBankHard", "shop_gems");
     GoBack();
     Visit("UIMoneyButtons/btnBankSoft", "shop_coins");
@@ -97,7 +86,7 @@ TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClipped) {
     Reward{RewardType::Miner}.Take(false);
     Do("clock 30000");
     Look("miner", 1.5f);
-    Tap("UIMiner/btnClose");
+    Do("back");
 
     DeviceSettings::SetInt("triggeredAfter3Level", 1);
     Player().Stats().GamesPlayed = 2;

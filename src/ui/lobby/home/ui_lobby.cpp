@@ -15,6 +15,7 @@
 #include "ui/lobby/equipment/equip_slots_ui.h"
 #include "ui/lobby/equipment/equip_tutorial.h"
 #include "ui/lobby/equipment/inventory_item_ui.h"
+#include "ui/lobby/home/lobby_character_manager.h"
 #include "ui/lobby/offers/offers_container.h"
 #include "ui/lobby/offers/ui_hero_offer.h"
 #include "ui/lobby/offers/ui_hero_upgrade_offer.h"
@@ -101,6 +102,7 @@ void UILobby::onPlayerDataChanged() {
 
 void UILobby::Show() {
     UIBase::Show();
+    LobbyCharacterManager::SetActiveSkinsCamera(false);
     updateAttentions();
     Core::Achivements->LoadAchProgress();
     updateRightPanel();

@@ -19,7 +19,7 @@ void ButtonMiner::Describe(Fields& fields) {
 }
 
 void ButtonMiner::Init() {
-    node->Get<Button>()->onClick.Subscribe(this, [] { Core::UI->node->GetInChildren<UIMiner>()->Show(); });
+    node->Get<Button>()->onClick.Subscribe(this, [] { Core::UI->miner->Show(); });
 }
 
 void ButtonMiner::OnFrame(float dt) {

@@ -1,0 +1,223 @@
+#include "services/time_manager.h"
+#include "support/lobby_journey.h"
+#include "ui/lobby/home/ui_rate_us.h"
+#include "ui/lobby/progress/ui_trophy_road.h"
+
+namespace Zorvane {
+namespace {
+
+using Claims = LobbyJourney;
+
+TEST_F(Claims, TheTrophyRoadIsClaimedInOrderAndItsSecondLaneNeedsVip) {
+    const auto& arenas = Catalogue().Worlds.GetWorld(1)->arenas;
+    Player().CompleteArana(arenas[0].id);
+    Player().CompleteArana(arenas[1].id);
+    const int64_t coins = Balance().SoftMoney;
+    Tap("UILobby/btnTrophy");
+    for (const char* early : {"free1", "free2", "vip0"}) Tap(fmt::format("UITrophyRoad/{}", early));
+    EXPECT_EQ(Balance().TrophyRoadLastFreeRewardTaken + Balance().TrophyRoadLastVipRewardTaken, 0);
+
+    for (const char* slot : {"free0", "free1", "free2"}) TapTwice(fmt::format("UITrophyRoad/{}", slot));
+    EXPECT_EQ(Balance().TrophyRoadLastFreeRewardTaken, 2);
+    EXPECT_EQ(Balance().SoftMoney, coins + Catalogue().TrophyRoad.freeRewards[0].number);
+    EXPECT_FALSE(UITrophyRoad::HasNotTakenRewards());
+
+    Tap("UITrophyRoad/activateVipBtn");
+    Tap("Store/buy");
+    Do("run 1");
+    EXPECT_TRUE(UITrophyRoad::HasNotTakenRewards());
+    TapTwice("UITrophyRoad/vip0");
+    LaunchToLobby();
+    EXPECT_EQ(Balance().TrophyRoadLastVipRewardTaken, 1);
+}
+
+TEST_F(Claims, TheTrophyRoadGlidesToTheNextReward) {
+    Balance().currentLeague = 2;
+    Balance().TrophyRoadLastFreeRewardTaken = 41;
+    Tap("UILobby/btnTrophy");
+    Do("until buttons UITrophyRoad/free41 2\nrun 1");
+    Tap("UITrophyRoad/free41");
+    EXPECT_EQ(Balance().TrophyRoadLastFreeRewardTaken, 42);
+}
+
+TEST_F(Claims, QuestsEarnStarsWhichOpenAChestAndThePackIsReplacedInTime) {
+    QuestsProgress& pack = Player().QuestsProgress();
+    for (const int quest : {0, 1}) pack.SetNumber(quest, pack.GetQuest(quest)->targetNumber);
+    const int64_t keys = Balance().Key1;
+    Tap("UILobby/btnQuests");
+    Tap("UIQuests/case0");
+    EXPECT_EQ(Balance().Key1, keys);
+
+    TapTwice("UIQuests/quest0/collectBtn");
+    TapTwice("UIQuests/quest1/collectBtn");
+    EXPECT_EQ(pack.Progress(), pack.GetQuest(0)->progressPoints + pack.GetQuest(1)->progressPoints);
+    TapTwice("UIQuests/case0");
+    EXPECT_EQ(Balance().Key1, keys + 1);
+
+    Do("clock 28800\nrun 1.1");
+    EXPECT_EQ(pack.Progress(), 0);
+    EXPECT_TRUE(pack.takenCases.empty());
+    EXPECT_TRUE(IsShown("UIQuests"));
+}
+
+TEST_F(Claims, TheDailyBonusComesOnceADayFromTheGameAfterItIsArmed) {
+    const auto reenter = [&] {
+        Core::UI->SetState(UIState::Lobby);
+        Do("run 1");
+    };
+    Balance().Level = 2;
+    Player().Stats().GamesPlayed = 1;
+    reenter();
+    reenter();
+    EXPECT_FALSE(IsShown("UIDailyBonus"));
+
+    Player().Stats().GamesPlayed = 2;
+    const int64_t coins = Balance().SoftMoney, gems = Balance().HardMoney;
+    Do(fmt::format("clock {}", TimeManager::GetTimeLeftUntilNextDay() / Clock::kTicksPerSecond - 120));
+    reenter();
+    TapTwice("UIDailyBonus/collectBtn");
+    AcceptReward();
+    Tap("UIDailyBonus/collectNextDayBtn");
+    WatchAd();
+    AcceptReward();
+    EXPECT_EQ(Balance().SoftMoney, coins + Catalogue().DailyBonusRewards[0].number);
+    EXPECT_EQ(Balance().HardMoney, gems + Catalogue().DailyBonusRewards[1].number);
+
+    LaunchToLobby();
+    reenter();
+    EXPECT_FALSE(IsShown("UIDailyBonus"));
+    Do("clock 120");
+    reenter();
+    Tap("UIDailyBonus/collectBtn");
+    EXPECT_EQ(Player().Timers().dailyRewardsTaken, 3);
+}
+
+TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
+    const MinerData& rules = Settings().Miner;
+    const int64_t gems = Balance().HardMoney;
+    Tap("UILobby/minerBtn");
+    Tap("UIMiner/buyBtn");
+    Tap("Store/buy");
+    TapTwice("UIMiner/claimReward");
+    AcceptReward();
+
+    Do(fmt::format("clock {}\nrun 1.1", rules.restorePeriodSec * 3));
+    EXPECT_TRUE(Reads(fmt::format("3/{}", rules.maxMinerChest)));
+    TapTwice("UIMiner/claimReward");
+    EXPECT_EQ(Balance().HardMoney, gems + rules.maxMinerChest + 3);
+}
+
+TEST_F(Claims, AFreeButtonWaitsItsShortPeriodAndAfterASeriesItsLongOne) {
+    const CaseSettings& rules = Catalogue().CaseSettings;
+    const struct {
+        const char* button;
+        int64_t& money;
+        int amount, series;
+        double period, bigPeriod;
+    } cases[] = {
+        {"UILobby/freeHard", Balance().HardMoney, rules.advHardReward.FinalNumber(), rules.advHardNumber, rules.advHardPeriod, rules.advHardBigPeriod},
+        {"UILobby/freeSoft", Balance().SoftMoney, rules.advSoftReawrd.FinalNumber(), rules.advSoftNumber, rules.advSoftPeriod, rules.advSoftBigPeriod},
+    };
+    for (const auto& free : cases) {
+        const int64_t before = free.money;
+        const auto claimAfter = [&](double seconds) {
+            Do(fmt::format("clock {}\nrun 1.1", seconds));
+            Tap(free.button);
+            Do("run 1");
+            if (!CanTap("Ad/close")) return false;
+            WatchAd();
+            AcceptReward();
+            return true;
+        };
+        for (int i = 0; i < free.series; ++i) {
+            EXPECT_TRUE(claimAfter(free.period)) << free.button << i;
+            EXPECT_FALSE(claimAfter(0));
+        }
+        EXPECT_FALSE(claimAfter(free.period));
+        EXPECT_TRUE(claimAfter(free.bigPeriod));
+        EXPECT_EQ(free.money, before + free.amount * (free.series + 1));
+    }
+}
+
+TEST_F(Claims, TheCommunityPagePaysOnce) {
+    const int64_t gems = Balance().HardMoney;
+    TapTwice("UILobby/instagramBtn");
+    Do("run 2.5");
+    LaunchToLobby();
+    EXPECT_EQ(Balance().HardMoney, gems + Catalogue().InstagramReward.number);
+    EXPECT_FALSE(CanTap("UILobby/instagramBtn"));
+}
+
+TEST_F(Claims, ASpellPaysOnceForEachLevelAndThreefoldForAnAd) {
+    Balance().SpellBook.entries.push_back({"fireball", Settings().spellsRewardsKills[1]});
+    const int64_t gems = Balance().HardMoney;
+    Tap("UILobby/btnSpellbook");
+    Tap("UISpellBook/meteor");
+    EXPECT_FALSE(IsShown("UISpellInfo"));
+    Tap("UISpellBook/fireball");
+    Tap("UISpellInfo/getRewardBtn");
+    AcceptReward();
+    Tap("UISpellInfo/getAdsRewardBtn");
+    WatchAd();
+    AcceptReward();
+    EXPECT_FALSE(CanTap("UISpellInfo/getRewardBtn"));
+    EXPECT_EQ(Balance().HardMoney, gems + 4 * SpellBook::GetLevelUpReward("fireball").number);
+}
+
+TEST_F(Claims, AChestsItemIsInTheProfileAsSoonAsItIsPaidFor) {
+    Balance().Key1 = 1;
+    const size_t items = Player().Equipment().itemsData.size();
+    Tap("UILobby/btnShop");
+    Tap("UIBank/chest1");
+    TapTwice("UIOpenCase/openBtn");
+    LaunchToLobby();
+    EXPECT_EQ(Balance().Key1, 0);
+    ASSERT_EQ(Player().Equipment().itemsData.size(), items + 1);
+    EXPECT_EQ(Player().Equipment().itemsData.back().c, Settings().Chests.FirstRewardsForChest1[0].c);
+}
+
+TEST_F(Claims, ChestsOpenForKeysForAnAdAndForGems) {
+    Balance().Key1 = Balance().Key2 = 1;
+    Balance().HardMoney = Catalogue().CaseSettings.key2HardPrice.priceValue;
+    const size_t items = Player().Equipment().itemsData.size();
+    Tap("UILobby/btnShop");
+    Tap("UIBank/chest1");
+    Tap("UIOpenCase/openBtn");
+    Tap("UIOpenCase/openMoreBtn");
+    WatchAd();
+    Do("until buttons UIOpenCase/okBtn 2");
+    EXPECT_FALSE(CanTap("UIOpenCase/openMoreBtn"));
+    TapTwice("UIOpenCase/openMoreWithKeyBtn");
+    Tap("UIOpenCase/okBtn");
+
+    Tap("UIBank/chest2");
+    Tap("UIOpenCase/openBtn");
+    Tap("UIOpenCase/okBtn");
+    Tap("UIBank/chest2");
+    Tap("UIOpenCase/openBtn");
+    EXPECT_TRUE(IsShown("UINoMoneyHard"));
+    EXPECT_EQ(Balance().Key1 + Balance().Key2 + Balance().HardMoney, 0);
+    EXPECT_EQ(Player().Equipment().itemsData.size(), items + 4);
+
+    Quit();
+    std::vector<std::string> opened;
+    for (const auto& event : RecordedEvents("open_chest")) {
+        opened.push_back(event.value("name", "") + " " + event.value("currency", ""));
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("chest_key1 Key", "chest_key1 Ads", "chest_key2 Key", "chest_key2 Hard"));
+}
+
+TEST_F(Claims, ARatingIsAskedForThreeTimesAtTheMost) {
+    Balance().Level = 2;
+    EXPECT_FALSE(Core::UI->rateUs->Trigger("test"));
+    Do("run 20");
+    const std::pair<int, bool> requests[] = {{0, true}, {4, false}, {5, true}, {19, false}, {20, true}, {99, false}};
+    for (const auto& [games, asks] : requests) {
+        Player().Stats().GamesPlayed = games;
+        EXPECT_EQ(Core::UI->rateUs->Trigger("test"), asks) << games;
+        Do("run 0.5");
+    }
+}
+
+}  // namespace
+}  // namespace Zorvane
