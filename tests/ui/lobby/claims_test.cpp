@@ -115,8 +115,10 @@ TEST_F(Claims, AFreeButtonWaitsItsShortPeriodAndAfterASeriesItsLongOne) {
         int amount, series;
         double period, bigPeriod;
     } cases[] = {
-        {"UILobby/freeHard", Balance().HardMoney, rules.advHardReward.FinalNumber(), rules.advHardNumber, rules.advHardPeriod, rules.advHardBigPeriod},
-        {"UILobby/freeSoft", Balance().SoftMoney, rules.advSoftReawrd.FinalNumber(), rules.advSoftNumber, rules.advSoftPeriod, rules.advSoftBigPeriod},
+        {"UILobby/freeHard", Balance().HardMoney, rules.advHardReward.FinalNumber(), rules.advHardNumber,
+         rules.advHardPeriod, rules.advHardBigPeriod},
+        {"UILobby/freeSoft", Balance().SoftMoney, rules.advSoftReawrd.FinalNumber(), rules.advSoftNumber,
+         rules.advSoftPeriod, rules.advSoftBigPeriod},
     };
     for (const auto& free : cases) {
         const int64_t before = free.money;

@@ -6,6 +6,7 @@
 #include "platform/embedded/database.h"
 #include "services/leaderboards_manager.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/equipment/equip_tutorial.h"
 #include "ui/lobby/home/ui_lobby.h"
 #include "ui/widgets/leaderboard_item.h"
 
@@ -76,6 +77,34 @@ TEST_F(Home, LeaderboardsTrustNeitherNamesNorCountriesAndCanBeRetried) {
     EXPECT_TRUE(rows[2]->bgMineImage->IsRunning());
 }
 
+TEST_F(Home, TheFirstChestIsTaughtOneButtonAtATime) {
+    const auto buttons = [&] { return Do("run 0.5\nbuttons")["buttons"]; };
+    Balance().Key1 = 1;
+    Core::UI->EquipTutorial->TriggerLobbyAfterGameResult();
+    EXPECT_FALSE(CanTap("UILobby/btnPlay"));
+    Tap("UILobby/btnShop");
+    EXPECT_EQ(buttons(), nlohmann::json({"UIBank/chest1"}));
+    Shot("lobby_chest_tutorial");
+    Tap("UIBank/chest1");
+    EXPECT_EQ(buttons(), nlohmann::json({"UIOpenCase/openBtn"}));
+    Tap("UIOpenCase/openBtn");
+    Tap("UIOpenCase/okBtn");
+    GoBack();
+    EXPECT_FALSE(CanTap("UILobby/btnShop"));
+    Tap("UILobby/weaponItem");
+    EXPECT_EQ(Core::UI->state(), UIState::Equip);
+}
+
+TEST_F(Home, TheDeveloperPanelOpensTheResultsAndJumpsIntoAnArena) {
+    OpenDeveloperPanel();
+    Tap("UISettings/results");
+    EXPECT_TRUE(IsShown("UIGameResults"));
+    Core::UI->SetState(UIState::Lobby);
+    OpenDeveloperPanel();
+    Tap("UISettings/arena");
+    Do("until scene World3_Arena0 3\nuntil uiState Game 5");
+}
+
 TEST_F(Home, AStartDuringAPendingStartIsIgnored) {
     int loads = 0;
     Scene::onLoaded.Subscribe(Core::UI, [&loads] { ++loads; });
@@ -106,8 +135,9 @@ TEST_F(Home, EachModeStartsAndLeadsBackToTheLobby) {
         EXPECT_EQ(GameCore::LastModeType(), mode);
 
         // The player gives up, and taps through whatever comes up on the way out.
-        const char* const wayOut[] = {"UIPopupConfirm/btnYes", "UIGameMenu/btnQuit", "UIGame/menuButton",
-                                      "UIRewardPopup/okBtn", "UILevelUp/okBtn", "UIGameRewardsArena/btnHome", "UIDailyBonus/collectBtn", "UIDailyBonus/closeBtn"};
+        const char* const wayOut[] = {"UIPopupConfirm/btnYes",   "UIGameMenu/btnQuit",   "UIGame/menuButton",
+                                      "UIRewardPopup/okBtn",     "UILevelUp/okButton",   "UIGameRewardsArena/btnHome",
+                                      "UIDailyBonus/collectBtn", "UIDailyBonus/closeBtn"};
         for (int turn = 0; turn < 80 && !CanTap("UILobby/btnPlay"); ++turn) {
             const auto next = std::ranges::find_if(wayOut, [&](const char* button) { return CanTap(button); });
             if (next != std::end(wayOut)) Tap(*next);

@@ -4,6 +4,7 @@
 #include "data/game_settings.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
@@ -44,12 +45,18 @@ void UIGameWorlds::Init() {
 void UIGameWorlds::Show() {
     UIBase::Show();
     for (WorldListItemUI* card : items) card->updateUI();
-    if (const int last = lastOpenWorld(); last >= 0) {
-        Layout::Rebuild(*scroll->node);
-        scroll->SetHorizontalPosition(static_cast<float>(last) / (items.size() - 1));
-    }
+    if (const int last = lastOpenWorld(); last >= 0) scrollTo(last);
     showLeague();
     onPlayerChanged();
+}
+
+// With half a view to spare at either end, each card comes to rest in the middle, on any display.
+void UIGameWorlds::scrollTo(int card) {
+    const auto widthOf = [](const Component* part) { return part->node->Get<RectTransform>()->Size().x; };
+    const float spare = (widthOf(scroll) - widthOf(items[card])) / 2;
+    scroll->content->node->Get<Layout>()->padding = {spare, 0, spare, 0};
+    Layout::Rebuild(*scroll->node);
+    scroll->SetHorizontalPosition(static_cast<float>(card) / (items.size() - 1));
 }
 
 void UIGameWorlds::showLeague() {

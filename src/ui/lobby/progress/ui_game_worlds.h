@@ -31,6 +31,7 @@ public:
 private:
     // -1 when all are locked.
     int lastOpenWorld() const;
+    void scrollTo(int card);
     void showLeague();
     void onPlayerChanged();
 
