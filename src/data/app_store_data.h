@@ -18,6 +18,7 @@ struct AppStoreProduct {
 
     ProductType productType() const { return productTypeAndroid; }
     const std::string& PlatformStoreId() const { return androidId; }
+    bool IsHeroOffer() const { return androidId.find("hero_offer") != std::string::npos; }
 };
 
 // Both are -1 when there is no offer.

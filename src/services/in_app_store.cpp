@@ -12,6 +12,11 @@ namespace Zorvane {
 
 using Platform::Services;
 
+// These have a pop-up or a reward that shows what they brought.
+static bool AnnouncesItself(const AppStoreProduct& product) {
+    return product.IsHeroOffer() || product.id == "winterpack" || product.id == "noads";
+}
+
 void InAppStore::Init() {
     Services.store->onPaid.Subscribe(this, &InAppStore::onPaid);
     Services.store->Initialize();
@@ -31,7 +36,7 @@ void InAppStore::onPaid(const std::string& platformId) {
     for (const Reward& reward : product->rewards) {
         if (reward.type == RewardType::UnlockSkinInApp)
             DeviceSettings::SetInt(Reward::kPurchasedSkinSetting, reward.valueInt);
-        reward.Take(true, product->id, false);
+        reward.Take(!AnnouncesItself(*product), product->id, false);
     }
     Core::Player->Stats().AddPurchasedProduct(platformId);
     // What was paid for must not wait for the end of a match to reach the disk.

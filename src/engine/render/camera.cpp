@@ -41,6 +41,7 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("clear", clear);
     fields.Optional("background", background);
     fields.Optional("cullingMask", cullingMask);
+    fields.Optional("subject", subject);
 }
 
 void Camera::OnEnable() { runningCameras.push_back(this); }

@@ -38,6 +38,8 @@ public:
     Clear clear = Clear::Sky;
     Color background;
     LayerMask cullingMask = LayerMask::All();
+    // Makes it a close-up: it sees only this node and those below, and is drawn only where a canvas has a `CloseUp`.
+    Node* subject = nullptr;
 
     Event<> onBeforeDraw;
     Event<> onAfterDraw;

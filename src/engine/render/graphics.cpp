@@ -15,6 +15,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/world_pass.h"
 #include "engine/scene/node.h"
 #include "engine/system/device.h"
@@ -25,11 +26,19 @@ namespace {
 constexpr int kSamples = 4;
 // In software, samples nearly treble the work of a frame.
 constexpr unsigned kCoresForSoftwareSamples = 4;
+// Of the screen's height: about twice the size at which it is shown, for smooth edges.
+constexpr float kCloseUpShare = 1.1f;
 
 DrawStats stats;
 std::optional<RenderTarget> smoothTarget;
+std::optional<RenderTarget> closeUpTarget;
+std::optional<Texture> closeUpPicture;
 
-const AtShutdown releaseTarget([] { smoothTarget.reset(); });
+const AtShutdown releaseTargets([] {
+    smoothTarget.reset();
+    closeUpTarget.reset();
+    closeUpPicture.reset();
+});
 
 void BindScreen() {
     const glm::ivec2 size(Device.screenSize);
@@ -42,10 +51,16 @@ void ClearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+bool IsWithin(const Node* node, const Node& branch) {
+    while (node && node != &branch) node = node->Parent();
+    return node != nullptr;
+}
+
 void DrawCamera(Camera& camera, Vec2 pixels) {
     camera.onBeforeDraw.Raise();
     DrawList list(camera.ViewOn(pixels));
     for (const Renderer* renderer : Renderer::All()) {
+        if (camera.subject && !IsWithin(renderer->node, *camera.subject)) continue;
         if (camera.cullingMask.Contains(renderer->node->layer) && list.view.Sees(renderer->Bounds())) {
             renderer->Draw(list);
         }
@@ -57,6 +72,7 @@ void DrawCamera(Camera& camera, Vec2 pixels) {
 
 void DrawCameras() {
     std::vector<Camera*> cameras(Camera::All().begin(), Camera::All().end());
+    std::erase_if(cameras, [](const Camera* camera) { return camera->subject != nullptr; });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     // A camera that clears the picture hides all that came before it.
     const auto covering = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
@@ -137,6 +153,19 @@ Bitmap DrawToBitmap(Camera& camera, glm::ivec2 size) {
 
 Bitmap DrawToBitmap(DrawList& list, const Lighting& lighting) {
     return DrawAside(list.view.pixels, [&] { DrawWorld(list, lighting, false); });
+}
+
+SpriteRegion DrawCloseUp(Camera& camera) {
+    const glm::ivec2 size(RoundToInt(Device.screenSize.y * kCloseUpShare));
+    if (!closeUpTarget || closeUpTarget->Size() != size) {
+        closeUpTarget.emplace(size);
+        closeUpPicture.emplace(Bitmap::Blank(size));
+    }
+    closeUpTarget->Use();
+    ClearTo({0, 0, 0, 0});
+    DrawCamera(camera, size);
+    closeUpPicture->CopyFromTarget();
+    return {&*closeUpPicture, {0, 1}, {1, 0}};
 }
 
 void CountDrawCall(int triangles) {

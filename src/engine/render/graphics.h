@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 
 namespace Zorvane {
 
@@ -29,6 +30,8 @@ Screenshot Capture();
 Bitmap DrawToBitmap(Camera& camera, glm::ivec2 size);
 // On a clear background, at the size of the list's view.
 Bitmap DrawToBitmap(DrawList& list, const Lighting& lighting);
+// For a canvas, in the middle of a frame: a square picture, which holds until the next call.
+SpriteRegion DrawCloseUp(Camera& camera);
 
 void CountDrawCall(int triangles);
 

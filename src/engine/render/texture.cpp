@@ -40,6 +40,11 @@ void Texture::Paste(const Bitmap& bitmap, glm::ivec2 topLeft) {
     if (sampling == Sampling::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void Texture::CopyFromTarget() {
+    Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id);

@@ -17,6 +17,8 @@ public:
 
     glm::ivec2 Size() const { return size; }
     void Paste(const Bitmap& bitmap, glm::ivec2 topLeft);
+    // From the render target in use, which must be of its size. That leaves it upside down.
+    void CopyFromTarget();
     void Bind(int unit = 0) const;
 
 private:

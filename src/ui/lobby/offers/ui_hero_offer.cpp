@@ -1,9 +1,108 @@
 #include "ui/lobby/offers/ui_hero_offer.h"
 
+#include <charconv>
+
+#include "core/core.h"
+#include "data/game_data.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
+#include "engine/system/clock.h"
+#include "engine/system/device_settings.h"
+#include "services/in_app_store.h"
+#include "ui/lobby/heroes/hero_preview.h"
+#include "ui/lobby/heroes/perk_item_ui.h"
+#include "ui/lobby/heroes/quality_look.h"
+#include "ui/lobby/offers/offer_terms.h"
 
 namespace Zorvane {
 
 static const ComponentType<UIHeroOffer> componentType;
+
+constexpr std::string_view kStartSetting = "hero_offer_time";
+
+void UIHeroOffer::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    fields.Required("titleField", titleField);
+    fields.Required("descField", descField);
+    fields.Required("priceField", priceField);
+    fields.Required("oldPriceField", oldPriceField);
+    fields.Required("purchaseBtn", purchaseBtn);
+    fields.Required("timerField", timerField);
+    fields.Required("discountField", discountField);
+    fields.Required("qualityField", qualityField);
+    fields.Required("bgImage", bgImage);
+    fields.Required("lightImage", lightImage);
+    fields.Required("lineImage", lineImage);
+    fields.Required("activePerksUI", activePerksUI);
+    fields.Required("passivePerksUI", passivePerksUI);
+    fields.Optional("secondsTimer", secondsTimer);
+}
+
+void UIHeroOffer::Init() {
+    Core::Store->onPurchased.Subscribe(this, &UIHeroOffer::onProductPurchased);
+    purchaseBtn->onClick.Subscribe(this, [this] { OfferTerms::Buy(product); });
+    PerkItemUI::ExplainOnTap(activePerksUI, 1);
+    PerkItemUI::ExplainOnTap(passivePerksUI, 1);
+}
+
+void UIHeroOffer::Show(int skinId, int discountLevel) {
+    product = OfferTerms::Product(OfferTerms::HeroProductId(skinId, discountLevel));
+    if (!product) return;
+    bought = false;
+
+    const int discount = OfferTerms::HeroDiscount(discountLevel);
+    priceField->SetText(OfferTerms::PriceText(*product));
+    oldPriceField->SetText(OfferTerms::PriceBeforeDiscount(*product, discount));
+    discountField->SetText(OfferTerms::DiscountText(discount));
+
+    const SkinData& hero = Core::GameData->GetSkin(skinId);
+    titleField->SetText(hero.skinName());
+    descField->SetText(hero.skinDesc());
+    QualityLook::Label(*qualityField, hero.quality);
+    bgImage->sprite = QualityLook::Background(hero.quality);
+    lightImage->color = lineImage->color = QualityLook::Tint(hero.quality);
+    PerkItemUI::ShowAll(activePerksUI, hero.skinActives, bgImage->sprite);
+    PerkItemUI::ShowAll(passivePerksUI, hero.skinPassives, bgImage->sprite);
+
+    HeroPreview::Show(skinId);
+    UIBase::Show();
+}
+
+void UIHeroOffer::Hide() {
+    if (!Active()) return;
+    UIBase::Hide();
+    if (!bought) HeroPreview::End();
+}
+
+void UIHeroOffer::onProductPurchased(const AppStoreProduct& purchased) {
+    if (!Active() || purchased.rewards.empty() || !purchased.IsHeroOffer()) return;
+    bought = true;
+    Hide();
+    std::ranges::for_each(purchased.rewards, &Reward::Announce);
+}
+
+void UIHeroOffer::ResetStartTime() { DeviceSettings::SetString(kStartSetting, std::to_string(Clock::UtcTicks())); }
+
+int64_t UIHeroOffer::GetOfferStartTime(bool createStartTimeIfNotExist) {
+    if (createStartTimeIfNotExist && DeviceSettings::GetString(kStartSetting).empty()) ResetStartTime();
+    const std::string stored = DeviceSettings::GetString(kStartSetting);
+    int64_t start = 0;
+    const char* end = stored.data() + stored.size();
+    return std::from_chars(stored.data(), end, start).ptr == end ? start : 0;
+}
+
+int64_t UIHeroOffer::GetTimeLeft(bool createStartTimeIfNotExist) const {
+    return GetOfferStartTime(createStartTimeIfNotExist) - Clock::UtcTicks() + secondsTimer * Clock::kTicksPerSecond;
+}
+
+void UIHeroOffer::OnFrame(float dt) {
+    if (OfferTerms::SecondPassed(timeBeforeTimerUpdate, dt)) updateTimer();
+}
+
+void UIHeroOffer::updateTimer() {
+    if (product) OfferTerms::ShowCountdown(*timerField, GetTimeLeft(true));
+}
 
 }  // namespace Zorvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "profile/player_data.h"
+#include "support/game_test.h"
+#include "ui/ui_base.h"
+#include "ui/ui_core.h"
+
+namespace Zorvane {
+
+// The lobby, for tests of the screens of heroes, equipment and offers.
+class CollectionTest : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchToLobby();
+        Do("run 0.5");
+        for (UIBase* screen : Core::UI->Screens()) {
+            if (screen->node->name == "UIDailyBonus") screen->Hide();
+        }
+        Balance().SoftMoney = Balance().HardMoney = Balance().PortalCrystals = 0;
+    }
+
+    static PlayerBalance& Balance() { return Core::Player->Balance(); }
+    static PlayerEquipment& Equipment() { return Core::Player->Equipment(); }
+    static SkinsUpgrades& Heroes() { return Core::Player->Skins(); }
+
+    static bool Reads(std::string_view text) { return std::ranges::count(Canvases::VisibleTexts(), text) > 0; }
+
+    // Lets the screen settle, checks that every label fits, and keeps a picture.
+    void Look(std::string_view name, float seconds = 0.6f) {
+        Do(fmt::format("run {}", seconds));
+        for (const Text* label : Canvases::VisibleLabels()) EXPECT_FALSE(label->Overflows()) << label->GetText();
+        Shot(name);
+    }
+
+    // Closes the reward pop-up and says how many rewards it showed.
+    int CountRewards() {
+        int count = 0;
+        for (Do("run 0.1"); IsShown("UIRewardPopup"); ++count) Tap("UIRewardPopup/okBtn");
+        return count;
+    }
+};
+
+}  // namespace Zorvane

@@ -1,0 +1,157 @@
+#include <chrono>
+
+#include "data/equipment_settings.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/system/device.h"
+#include "ui/collection_test.h"
+#include "ui/lobby/equipment/equip_slots_ui.h"
+#include "ui/lobby/equipment/inventory_ui.h"
+#include "ui/lobby/equipment/ui_equip.h"
+#include "ui/lobby/equipment/ui_equip_item.h"
+#include "ui/lobby/equipment/ui_equip_upgrade.h"
+#include "ui/lobby/equipment/ui_slot_equip.h"
+
+namespace Zorvane {
+namespace {
+
+using Slot = PlayerEquipSlotType;
+using enum PlayerEquipmentItemType;
+
+class EquipmentScreens : public CollectionTest {
+protected:
+    static void Open(Slot slot) {
+        Core::UI->slotEquip->SetType(slot);
+        Core::UI->SetState(UIState::Equip);
+    }
+    static const std::vector<InventoryItemUI*>& CellsOf(const UIBase* screen) {
+        return screen->node->GetInChildren<InventoryUI>()->items;
+    }
+    // By their catalogue ids.
+    static std::vector<int> ListedIn(const UIBase* screen) {
+        std::vector<int> ids;
+        for (const InventoryItemUI* cell : CellsOf(screen)) {
+            if (cell->targetItem) ids.push_back(cell->targetItem->c);
+        }
+        return ids;
+    }
+    static Vec2 Where(const Node* node) {
+        const Vec2 center = node->Get<RectTransform>()->ScreenRect().Center();
+        return {center.x, Device.screenSize.y - center.y};
+    }
+    void Drag(Vec2 from, Vec2 to) {
+        const auto touch = [&](std::string_view phase, Vec2 at) {
+            Do(fmt::format("touch 0 {} {} {}\nrun 0.05", phase, RoundToInt(at.x), RoundToInt(at.y)));
+        };
+        touch("down", from);
+        touch("move", glm::mix(from, to, 0.3f));
+        touch("move", to);
+        touch("up", to);
+    }
+};
+
+TEST_F(EquipmentScreens, ASlotListsWhatFitsItAndATapWearsIt) {
+    Equipment().EquipItem(Equipment().AddItem({r, 2}), Slot::ring2);
+    for (const int ring : {3, 7, 10}) Equipment().AddItem({r, ring});
+    for (const int weapon : {3, 6, 9, 11, 14, 15}) Equipment().AddWeapon(weapon);
+
+    Open(Slot::ring1);
+    EXPECT_EQ(ListedIn(Core::UI->slotEquip), (std::vector{3, 7, 10}));
+    EXPECT_FALSE(EquipSlotsUI::AttentionRequest(Slot::ring1));
+    EXPECT_TRUE(EquipSlotsUI::AttentionRequest(Slot::weapon));
+    Look("slot_empty");
+    Tap("UISlotEquip/cell1");
+    EXPECT_EQ(Equipment().GetItem(Slot::ring1)->c, 7);
+    Tap("UISlotEquip/cell9");
+    EXPECT_EQ(Equipment().GetItem(Slot::ring1)->c, 7);
+
+    Tap("UISlotEquip/weaponItem");
+    Tap("UISlotEquip/cell6");
+    EXPECT_EQ(Core::Player->CurrentWeapon(), 15);
+    Look("slot_weapon");
+    Core::UI->equipItem->Show(Equipment().itemsData.at(5), true);
+    Look("equip_item");
+}
+
+TEST_F(EquipmentScreens, ASacrificeCostsCoinsAndTheChosenItems) {
+    for (const int weapon : {2, 3, 7}) Equipment().AddWeapon(weapon);
+    Equipment().AddItem({a, 2});
+    Open(Slot::weapon);
+    const int64_t damage = Equipment().GetStats().damage;
+    Tap("UISlotEquip/upgradeBtn");
+    EXPECT_EQ(ListedIn(Core::UI->equipUpgrade), (std::vector{2, 3, 7}));
+    for (int i = 0; i < 3; ++i) Tap("UIEquipUpgrade/cell0");
+    Tap("UIEquipUpgrade/sacrifice2");
+    EXPECT_EQ(ListedIn(Core::UI->equipUpgrade), (std::vector{7}));
+    Look("upgrade");
+
+    const int points = EquipUpgradeData::getPointFromDestroy(Quality::q1, 0) + EquipUpgradeData::getPointFromDestroy(Quality::q2, 0);
+    const auto before = Equipment().itemsData;
+    Balance().SoftMoney = points * 75 - 1;
+    Tap("UIEquipUpgrade/upgradeBtn");
+    EXPECT_EQ(Equipment().itemsData, before);
+    Tap("UINoMoney/btnClose");
+
+    Balance().SoftMoney += 1;
+    Tap("UIEquipUpgrade/upgradeBtn");
+    EXPECT_EQ(Balance().SoftMoney, 0);
+    EXPECT_EQ(Equipment().itemsData.size(), before.size() - 2);
+    EXPECT_EQ(Equipment().GetItem(Slot::weapon)->p, points);
+    EXPECT_GT(Equipment().GetStats().damage, damage);
+    Do("back");
+    EXPECT_TRUE(IsShown("UISlotEquip"));
+}
+
+TEST_F(EquipmentScreens, NothingIsTakenOrPaidForBeyondTheLastLevel) {
+    const int toLastLevel = EquipUpgradeData::getPointToUpgradeForMaxLevel(Quality::q1, 0);
+    Equipment().AddItemUpgradePoints(Equipment().w, toLastLevel - 1);
+    for (const int weapon : {15, 14}) Equipment().AddWeapon(weapon);
+    Balance().SoftMoney = 100;
+    Open(Slot::weapon);
+    Tap("UISlotEquip/upgradeBtn");
+    for (int i = 0; i < 2; ++i) Tap("UIEquipUpgrade/cell0");
+    Look("upgrade_max");
+    Tap("UIEquipUpgrade/upgradeBtn");
+    EXPECT_EQ(Balance().SoftMoney, 25);
+    EXPECT_EQ(Equipment().GetItem(Slot::weapon)->p, toLastLevel);
+    EXPECT_EQ(ListedIn(Core::UI->equipUpgrade), (std::vector{14}));
+}
+
+TEST_F(EquipmentScreens, TheEarlierScreenWearsWhatIsDraggedOntoASlot) {
+    Equipment().AddItem({r, 4});
+    for (int i = 0; i < 30; ++i) Equipment().AddItem({i % 2 ? w : a, i % 10 + 1});
+    UIEquip* screen = Core::UI->node->GetInChildren<UIEquip>();
+    screen->Show();
+    Look("equip_earlier");
+    const Vec2 ring = Where(CellsOf(screen)[0]->node);
+
+    Drag(ring, ring - Vec2(60, 10));
+    Drag(Where(CellsOf(screen)[12]->node), ring);
+    EXPECT_LT(Where(CellsOf(screen)[0]->node).y, ring.y - 50);
+    EXPECT_EQ(Equipment().r1 + Equipment().r2, 0);
+
+    screen->node->GetInChildren<InventoryUI>()->ScrollToTop();
+    Drag(ring, Where(screen->node->Find("slotRing2")));
+    EXPECT_EQ(Equipment().GetItem(Slot::ring2).value().c, 4);
+    EXPECT_FALSE(screen->node->Find("ring2Title")->IsActive());
+}
+
+TEST_F(EquipmentScreens, FiveHundredItemsScrollToTheLast) {
+    for (int i = 0; i < 500; ++i) Equipment().itemsData.push_back({w, i % 14 + 1, ++Equipment().n});
+    Equipment().itemsData.back().c = 15;
+    auto t0 = std::chrono::steady_clock::now();
+    Open(Slot::weapon);
+    auto t1 = std::chrono::steady_clock::now();
+    Core::Player->CallOnChanged(PlayerDataField::Equip);
+    auto t2 = std::chrono::steady_clock::now();
+    std::cerr << "TIME " << (t1 - t0).count() / 1e6 << " " << (t2 - t1).count() / 1e6 << "\n";
+    Do("run 1\ntiming");
+    EXPECT_EQ(CellsOf(Core::UI->slotEquip).size(), 504);
+    for (int swipe = 0; swipe < 60 && !CanTap("UISlotEquip/cell500"); ++swipe) Drag({1000, 640}, {1000, 220});
+    std::cerr << "TIME " << Do("timing").dump() << "\n";
+    Do("run 2");
+    Tap("UISlotEquip/cell500");
+    EXPECT_EQ(Core::Player->CurrentWeapon(), 15);
+}
+
+}  // namespace
+}  // namespace Zorvane

@@ -1,0 +1,179 @@
+#include "data/game_data.h"
+#include "data/lookup.h"
+#include "ui/collection_test.h"
+#include "ui/lobby/heroes/ui_perk_info.h"
+#include "ui/lobby/heroes/ui_skin_info.h"
+
+namespace Zorvane {
+namespace {
+
+class HeroScreens : public CollectionTest {
+protected:
+    static void SetLevel(int skinId, int level) {
+        Heroes().Update();
+        FindBy(Heroes().entries, &SkinsUpgrades::Entry::id, skinId)->level = level;
+    }
+    // Heroes and cards together.
+    static int Holdings() {
+        int count = static_cast<int>(Balance().Skins.size());
+        for (const auto& hero : Heroes().entries) count += hero.cards;
+        return count;
+    }
+};
+
+TEST(PerkFigures, FollowThePerksType) {
+    using enum PerkType;
+    const std::tuple<PerkType, std::vector<float>, int, std::string> cases[] = {
+        {Damage, {1.1f, 1.1f, 1.2f}, 2, "45"}, {ReloadSpeed, {1, 0.875f}, 1, "12"},
+        {CritChance, {7}, 3, "15"},            {MaxHealth, {1, 1.25f}, 1, "25"},
+        {BulletSpeed, {1, 1.3f}, 1, "130"},    {LowerDamageFromTraps, {1, 0.7f}, 1, "30"},
+        {Shield, {2.5f}, 1, "2.5"},
+    };
+    for (const auto& [type, values, level, figure] : cases) {
+        EXPECT_EQ(UIPerkInfo::FigureOf({.type = type, .upgrades = values}, level), figure) << static_cast<int>(type);
+    }
+}
+
+TEST_F(HeroScreens, LookingChoosesOnlyAnOwnedHeroAndBuyingTakesItsGems) {
+    Core::Player->UnlockSkin(4, "test");
+    Core::UI->SetState(UIState::Skins);
+    Tap("UISkins/hero4");
+    EXPECT_EQ(Core::Player->CurrentSkin(), 4);
+    EXPECT_FALSE(CanTap("UISkins/buyNowBtn"));
+    Look("heroes");
+
+    Tap("UISkins/hero3");
+    EXPECT_EQ(Core::Player->CurrentSkin(), 4);
+    EXPECT_FALSE(CanTap("UISkins/levelUpButton"));
+    Look("heroes_not_owned");
+    Balance().HardMoney = 14;
+    Tap("UISkins/buyNowBtn");
+    Do("until buttons UINoMoneyHard/hard2Btn 1");
+    EXPECT_EQ(Balance().HardMoney, 14);
+    EXPECT_FALSE(Core::Player->HasSkin(3));
+
+    Tap("UINoMoneyHard/btnClose");
+    Balance().HardMoney = 16;
+    Tap("UISkins/buyNowBtn");
+    EXPECT_EQ(Balance().HardMoney, 1);
+    EXPECT_EQ(Core::Player->CurrentSkin(), 3);
+}
+
+TEST_F(HeroScreens, AHeroIsSoldForRealMoney) {
+    Core::Player->UnlockSkin(14, "test");
+    Core::UI->SetState(UIState::Skins);
+    for (int swipe = 0; swipe < 3; ++swipe) Do("touch 0 down 1100 630\nrun 0.05\ntouch 0 move 700 630\nrun 0.05\ntouch 0 move 100 630\nrun 0.05\ntouch 0 up 100 630\nrun 1");
+    Tap("UISkins/hero15");
+    Look("heroes_in_app");
+    Tap("UISkins/inAppPurchaseBtn");
+    Tap("Store/buy");
+    Look("heroes_legendary");
+    EXPECT_EQ(Core::Player->CurrentSkin(), 15);
+    EXPECT_TRUE(CanTap("UISkins/levelUpButton"));
+}
+
+TEST_F(HeroScreens, CardsFromThePortalPayForARankThatOpensASkill) {
+    SetLevel(1, 9);
+    Core::UI->SetState(UIState::Skins);
+    Tap("UISkins/levelUpButton");
+    EXPECT_TRUE(IsShown("UINoMoney"));
+    EXPECT_EQ(Heroes().GetSkinLevel(1), 9);
+    Tap("UINoMoney/btnClose");
+
+    Balance().SoftMoney = 1000;
+    Balance().PortalCrystals = 30;
+    Tap("UISkins/levelUpButton");
+    EXPECT_EQ(Balance().SoftMoney, 1000 - 214);
+    EXPECT_FALSE(CanTap("UISkins/levelUpButton"));
+    Tap("UISkins/portalBtn");
+    for (int summon = 0; summon < 3; ++summon) {
+        Tap("UISkinsPortal/commonCallBtn");
+        Do("run 0.5");
+        Tap("UISkinsPortal/commonCard");
+        Look("portal_common", 0.3f);
+        Tap("UISkinsPortal/commonClose");
+    }
+    EXPECT_EQ(Balance().PortalCrystals, 0);
+    EXPECT_EQ(Heroes().GetCardsNumber(1), 5);
+
+    Do("back");
+    Tap("UISkins/hero1");
+    Look("heroes_rank_up");
+    Tap("UISkins/levelUpButton");
+    EXPECT_EQ(Heroes().GetCurrentQuality(1), Quality::q2);
+    EXPECT_EQ(Heroes().GetCardsNumber(1), 0);
+    EXPECT_EQ(Balance().SoftMoney, 1000 - 214 - 236);
+    Tap("UISkins/ability0");
+    EXPECT_TRUE(IsShown("UIPerkInfo"));
+    Look("perk_info");
+}
+
+TEST_F(HeroScreens, TheLastLevelLeavesNothingToBuy) {
+    SetLevel(1, SkinsUpgrades::kMaxLevel);
+    Core::UI->SetState(UIState::Skins);
+    Look("heroes_max");
+    EXPECT_TRUE(Reads("MAX"));
+    EXPECT_FALSE(CanTap("UISkins/levelUpButton") || CanTap("UISkins/portalBtn"));
+    Core::UI->skinInfo->Show(13);
+    Look("skin_info");
+}
+
+TEST_F(HeroScreens, OpenAllTurnsOnlyWhatLiesFaceDown) {
+    Heroes().portalOpens = 99;
+    Balance().PortalCrystals = 10;
+    Balance().RewardAds = 9;
+    Core::UI->SetState(UIState::Portal);
+    Tap("UISkinsPortal/adsCallBtn");
+    Look("portal");
+    EXPECT_TRUE(Reads("9 / 10"));
+
+    // A card that was left face down does not count for the next summon.
+    Tap("UISkinsPortal/commonCallBtn");
+    Do("back");
+    Core::UI->SetState(UIState::Portal);
+    Balance().RewardAds = 10;
+    Tap("UISkinsPortal/adsCallBtn");
+    EXPECT_EQ(Balance().RewardAds, 0);
+    EXPECT_EQ(Holdings(), 1 + 1 + 5);
+    Do("run 1.2");
+    for (const int card : {0, 1, 1, 1, 0, 3}) Tap(fmt::format("UISkinsPortal/adsCard{}", card));
+    EXPECT_FALSE(CanTap("UISkinsPortal/adsClose"));
+    Look("portal_five");
+    Tap("UISkinsPortal/adsOpenAll");
+    Tap("UISkinsPortal/adsClose");
+}
+
+TEST_F(HeroScreens, TheUltraSummonTakesCrystalsOrElseGems) {
+    Heroes().portalOpens = 99;
+    Balance().PortalCrystals = 100;
+    Balance().HardMoney = 60;
+    Core::UI->SetState(UIState::Portal);
+    for (const int gemsLeft : {60, 10}) {
+        const int before = Holdings();
+        const size_t heroesBefore = Balance().Skins.size();
+        Tap("UISkinsPortal/ultraCallBtn");
+        EXPECT_EQ(Balance().PortalCrystals, 0);
+        EXPECT_EQ(Balance().HardMoney, gemsLeft);
+        EXPECT_EQ(Holdings(), before + 10);
+        EXPECT_GT(Balance().Skins.size(), heroesBefore);
+        Do("run 2");
+        Tap("UISkinsPortal/ultraOpenAll");
+        Look("portal_ten", 1);
+        Tap("UISkinsPortal/ultraClose");
+    }
+    Tap("UISkinsPortal/ultraCallBtn");
+    Do("until buttons UINoMoneyHard/hard2Btn 1");
+    EXPECT_EQ(Balance().HardMoney, 10);
+}
+
+TEST_F(HeroScreens, AnAdAtThePortalBringsCrystals) {
+    Core::UI->SetState(UIState::Portal);
+    Tap("UISkinsPortal/adsPortalCrystalsBtn");
+    Do("run 6");
+    Tap("Ad/close");
+    Do("until screens UIRewardPopup 3");
+    EXPECT_EQ(Balance().PortalCrystals, 10);
+}
+
+}  // namespace
+}  // namespace Zorvane
