@@ -6,7 +6,7 @@
 #include "engine/canvas/text.h"
 #include "profile/player_data.h"
 #include "support/game_test.h"
-#include "ui/ui_base.h"
+#include "ui/lobby/progress/ui_daily_bonus.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {
@@ -17,12 +17,11 @@ protected:
     void SetUp() override {
         LaunchToLobby();
         Do("run 0.5");
-        for (UIBase* screen : Core::UI->Screens()) {
-            if (screen->node->name == "UIDailyBonus") screen->Hide();
-        }
+        CloseDailyBonus();
         Balance().SoftMoney = Balance().HardMoney = Balance().PortalCrystals = 0;
     }
 
+    static void CloseDailyBonus() { Core::UI->dailyBonus->Hide(); }
     static PlayerBalance& Balance() { return Core::Player->Balance(); }
     static PlayerEquipment& Equipment() { return Core::Player->Equipment(); }
     static SkinsUpgrades& Heroes() { return Core::Player->Skins(); }

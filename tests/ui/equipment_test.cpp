@@ -1,10 +1,9 @@
-#include <chrono>
-
 #include "data/equipment_settings.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/system/device.h"
 #include "ui/collection_test.h"
 #include "ui/lobby/equipment/equip_slots_ui.h"
+#include "ui/lobby/equipment/equip_tutorial.h"
 #include "ui/lobby/equipment/inventory_ui.h"
 #include "ui/lobby/equipment/ui_equip.h"
 #include "ui/lobby/equipment/ui_equip_item.h"
@@ -16,6 +15,8 @@ namespace {
 
 using Slot = PlayerEquipSlotType;
 using enum PlayerEquipmentItemType;
+
+constexpr Vec2 kSideways{-30, 0}, kUpwards{0, -30};
 
 class EquipmentScreens : public CollectionTest {
 protected:
@@ -38,12 +39,13 @@ protected:
         const Vec2 center = node->Get<RectTransform>()->ScreenRect().Center();
         return {center.x, Device.screenSize.y - center.y};
     }
-    void Drag(Vec2 from, Vec2 to) {
+    // It sets off straight along one axis.
+    void Drag(Vec2 from, Vec2 to, Vec2 firstStep) {
         const auto touch = [&](std::string_view phase, Vec2 at) {
             Do(fmt::format("touch 0 {} {} {}\nrun 0.05", phase, RoundToInt(at.x), RoundToInt(at.y)));
         };
         touch("down", from);
-        touch("move", glm::mix(from, to, 0.3f));
+        touch("move", from + firstStep);
         touch("move", to);
         touch("up", to);
     }
@@ -84,7 +86,8 @@ TEST_F(EquipmentScreens, ASacrificeCostsCoinsAndTheChosenItems) {
     EXPECT_EQ(ListedIn(Core::UI->equipUpgrade), (std::vector{7}));
     Look("upgrade");
 
-    const int points = EquipUpgradeData::getPointFromDestroy(Quality::q1, 0) + EquipUpgradeData::getPointFromDestroy(Quality::q2, 0);
+    const int points =
+        EquipUpgradeData::getPointFromDestroy(Quality::q1, 0) + EquipUpgradeData::getPointFromDestroy(Quality::q2, 0);
     const auto before = Equipment().itemsData;
     Balance().SoftMoney = points * 75 - 1;
     Tap("UIEquipUpgrade/upgradeBtn");
@@ -120,34 +123,57 @@ TEST_F(EquipmentScreens, TheEarlierScreenWearsWhatIsDraggedOntoASlot) {
     Equipment().AddItem({r, 4});
     for (int i = 0; i < 30; ++i) Equipment().AddItem({i % 2 ? w : a, i % 10 + 1});
     UIEquip* screen = Core::UI->node->GetInChildren<UIEquip>();
+    Open(Slot::none);
     screen->Show();
     Look("equip_earlier");
     const Vec2 ring = Where(CellsOf(screen)[0]->node);
 
-    Drag(ring, ring - Vec2(60, 10));
-    Drag(Where(CellsOf(screen)[12]->node), ring);
+    Drag(ring, ring - Vec2(60, 10), kSideways);
+    Drag(Where(CellsOf(screen)[12]->node), ring, kUpwards);
     EXPECT_LT(Where(CellsOf(screen)[0]->node).y, ring.y - 50);
     EXPECT_EQ(Equipment().r1 + Equipment().r2, 0);
 
     screen->node->GetInChildren<InventoryUI>()->ScrollToTop();
-    Drag(ring, Where(screen->node->Find("slotRing2")));
+    Drag(ring, Where(screen->node->Find("slotRing2")), kSideways);
     EXPECT_EQ(Equipment().GetItem(Slot::ring2).value().c, 4);
     EXPECT_FALSE(screen->node->Find("ring2Title")->IsActive());
+
+    Tap("UIEquip/changeHeroBtn");
+    Do("back");
+    EXPECT_TRUE(screen->Active() && !IsShown("UISkins"));
+}
+
+TEST_F(EquipmentScreens, TheTutorialLeadsFromTheFirstKeyToWearingItsWeapon) {
+    Balance().Key1 = 1;
+    Core::UI->EquipTutorial->TriggerLobbyAfterGameResult();
+    Do("run 0.3");
+    EXPECT_FALSE(CanTap("UILobby/btnPlay"));
+    Tap("UILobby/btnShop");
+    Do("run 0.5");
+    Tap("UIBank/chest1");
+    Tap("UIOpenCase/openBtn");
+    Do("run 3");
+    Tap("UIOpenCase/okBtn");
+    Tap("UIBack/btnBack");
+    Look("tutorial_lobby");
+    EXPECT_FALSE(CanTap("UILobby/armorItem"));
+    Tap("UILobby/weaponItem");
+    Look("tutorial_slot");
+    EXPECT_FALSE(CanTap("UISlotEquip/cell0"));
+    Tap("UISlotEquip/cell1");
+    EXPECT_EQ(Core::Player->CurrentWeapon(), 3);
+    EXPECT_FALSE(Core::UI->EquipTutorial->IsActive);
+    Do("back\nrun 0.3");
+    EXPECT_TRUE(CanTap("UILobby/btnPlay") || IsShown("UIDailyBonus"));
 }
 
 TEST_F(EquipmentScreens, FiveHundredItemsScrollToTheLast) {
     for (int i = 0; i < 500; ++i) Equipment().itemsData.push_back({w, i % 14 + 1, ++Equipment().n});
     Equipment().itemsData.back().c = 15;
-    auto t0 = std::chrono::steady_clock::now();
     Open(Slot::weapon);
-    auto t1 = std::chrono::steady_clock::now();
-    Core::Player->CallOnChanged(PlayerDataField::Equip);
-    auto t2 = std::chrono::steady_clock::now();
-    std::cerr << "TIME " << (t1 - t0).count() / 1e6 << " " << (t2 - t1).count() / 1e6 << "\n";
-    Do("run 1\ntiming");
+    Do("run 1");
     EXPECT_EQ(CellsOf(Core::UI->slotEquip).size(), 504);
-    for (int swipe = 0; swipe < 60 && !CanTap("UISlotEquip/cell500"); ++swipe) Drag({1000, 640}, {1000, 220});
-    std::cerr << "TIME " << Do("timing").dump() << "\n";
+    for (int swipe = 0; swipe < 60 && !CanTap("UISlotEquip/cell500"); ++swipe) Drag({1000, 640}, {1000, 220}, kUpwards);
     Do("run 2");
     Tap("UISlotEquip/cell500");
     EXPECT_EQ(Core::Player->CurrentWeapon(), 15);

@@ -24,9 +24,12 @@ protected:
 TEST(PerkFigures, FollowThePerksType) {
     using enum PerkType;
     const std::tuple<PerkType, std::vector<float>, int, std::string> cases[] = {
-        {Damage, {1.1f, 1.1f, 1.2f}, 2, "45"}, {ReloadSpeed, {1, 0.875f}, 1, "12"},
-        {CritChance, {7}, 3, "15"},            {MaxHealth, {1, 1.25f}, 1, "25"},
-        {BulletSpeed, {1, 1.3f}, 1, "130"},    {LowerDamageFromTraps, {1, 0.7f}, 1, "30"},
+        {Damage, {1.1f, 1.1f, 1.2f}, 2, "45"},
+        {ReloadSpeed, {1, 0.875f}, 1, "12"},
+        {CritChance, {7}, 3, "15"},
+        {MaxHealth, {1, 1.25f}, 1, "25"},
+        {BulletSpeed, {1, 1.3f}, 1, "130"},
+        {LowerDamageFromTraps, {1, 0.7f}, 1, "30"},
         {Shield, {2.5f}, 1, "2.5"},
     };
     for (const auto& [type, values, level, figure] : cases) {
@@ -62,7 +65,9 @@ TEST_F(HeroScreens, LookingChoosesOnlyAnOwnedHeroAndBuyingTakesItsGems) {
 TEST_F(HeroScreens, AHeroIsSoldForRealMoney) {
     Core::Player->UnlockSkin(14, "test");
     Core::UI->SetState(UIState::Skins);
-    for (int swipe = 0; swipe < 3; ++swipe) Do("touch 0 down 1100 630\nrun 0.05\ntouch 0 move 700 630\nrun 0.05\ntouch 0 move 100 630\nrun 0.05\ntouch 0 up 100 630\nrun 1");
+    for (int swipe = 0; swipe < 3; ++swipe)
+        Do("touch 0 down 1100 630\nrun 0.05\ntouch 0 move 700 630\nrun 0.05\ntouch 0 move 100 630\nrun 0.05\ntouch 0 "
+           "up 100 630\nrun 1");
     Tap("UISkins/hero15");
     Look("heroes_in_app");
     Tap("UISkins/inAppPurchaseBtn");

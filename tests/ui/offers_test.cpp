@@ -42,8 +42,34 @@ TEST_F(Offers, TheDiscountedHeroIsSoldWhileItsClockRuns) {
     EXPECT_FALSE(IsShown("UIHeroOffer"));
 }
 
+TEST_F(Offers, TheLobbyOpensANewHeroOfferOnceAndItsTileGoesWhenBought) {
+    Core::Player->Stats().GamesPlayed = 3;
+    const auto returnToLobby = [&] {
+        Core::UI->SetState(UIState::Quests);
+        Do("back\nrun 0.5");
+        CloseDailyBonus();
+    };
+    returnToLobby();
+    Tap("UIHeroOffer/btnClose");
+    Do("run 125");
+    returnToLobby();
+    EXPECT_FALSE(IsShown("UIHeroOffer"));
+
+    Do("until buttons UILobby/offerNoAds 11\nuntil buttons UILobby/heroOfferBtn 11");
+    Look("carousel");
+    Tap("UILobby/heroOfferBtn");
+    CancelThenBuy("UIHeroOffer/purchaseBtn");
+    EXPECT_EQ(CountRewards(), 1);
+    EXPECT_TRUE(CanTap("UILobby/offerNoAds"));
+    EXPECT_FALSE(CanTap("UILobby/nextOfferBtn"));
+}
+
 TEST_F(Offers, BundlesBringAllThatTheyShow) {
-    Core::UI->generalOffer->Show(*Core::GameSettings->Offers.GetOffer(1));
+    Balance().Level = 3;
+    Core::Player->Stats().GamesPlayed = 3;
+    Core::UI->SetState(UIState::Bank);
+    Look("shop_offers");
+    Tap("UIBank/bundle1");
     Look("bundle_hero");
     Tap("UIGeneralOffer/weaponInfoBtn");
     Look("weapon_info");
@@ -52,6 +78,7 @@ TEST_F(Offers, BundlesBringAllThatTheyShow) {
     CancelThenBuy("UIGeneralOffer/purchaseBtn");
     EXPECT_TRUE(Core::Player->HasSkin(7) && Core::Player->HasWeapon(8));
     EXPECT_EQ(CountRewards(), 3);
+    EXPECT_FALSE(CanTap("UIBank/bundle1"));
 
     Core::UI->generalOffer->Show(*Core::GameSettings->Offers.GetOffer(2));
     Look("bundle_equipment");

@@ -72,7 +72,8 @@ void UIEquip::Init() {
     slotRing1->AddType(PlayerEquipmentItemType::r);
     slotRing2->AddType(PlayerEquipmentItemType::r);
     for (InventoryItemUI* slot : allCells) slot->SetContent({}, Window::None);
-    for (Button* button : {changeHeroBtn, changeHero2Btn}) button->onClick.Subscribe(this, [] { Core::UI->skins->Show(); });
+    for (Button* button : {changeHeroBtn, changeHero2Btn})
+        button->onClick.Subscribe(this, [] { Core::UI->skins->Show(); });
     inventory->Init(Window::Equip);
     PerkItemUI::ExplainOnTap(heroPerksUI);
 }
@@ -107,7 +108,8 @@ void UIEquip::updateUI() {
     noPerks->SetActive(hero.perks.empty());
 
     inventory->update({}, PlayerEquipmentItemType::NONE, PlayerEquipSlotType::none);
-    for (InventoryItemUI* slot : allCells) slot->SetContent(Core::Player->Equipment().GetItem(slot->slotType), Window::None);
+    for (InventoryItemUI* slot : allCells)
+        slot->SetContent(Core::Player->Equipment().GetItem(slot->slotType), Window::None);
     ring1Title->SetActive(slotRing1->isFree());
     ring2Title->SetActive(slotRing2->isFree());
     tutorialOverlay->SetActive(false);

@@ -107,7 +107,8 @@ void UIEquipUpgrade::updateOutcome(const PlayerEquipmentItem& target) {
     using Rules = EquipUpgradeData;
     const Quality quality = target.GetQuality();
     int offered = 0;
-    for (const PlayerEquipmentItem& item : itemsForUpgrade) offered += Rules::getPointFromDestroy(item.GetQuality(), item.p);
+    for (const PlayerEquipmentItem& item : itemsForUpgrade)
+        offered += Rules::getPointFromDestroy(item.GetQuality(), item.p);
     upgradePoints = std::min(offered, Rules::getPointToUpgradeForMaxLevel(quality, target.p));
     upgradePrice = upgradePoints * kCoinsPerPoint;
 
@@ -120,7 +121,8 @@ void UIEquipUpgrade::updateOutcome(const PlayerEquipmentItem& target) {
     maxLevel->SetActive(itemHasMaxLevel);
     itemCurrentLevelField->SetText(std::to_string(std::min(level + 1, kHighestShownLevel)));
     itemUpgradeLevelField->SetText(std::to_string(std::min(level + 1, lastLevel) + 1));
-    itemUpgradeProgressImage->fillAmount = static_cast<float>(points - low) / static_cast<float>(std::max(high - low, 1));
+    itemUpgradeProgressImage->fillAmount =
+        static_cast<float>(points - low) / static_cast<float>(std::max(high - low, 1));
     upgradePriceField->SetText(std::to_string(upgradePrice));
     upgradeBtn->interactable = !itemsForUpgrade.empty();
     sheet.ShowGains(target, level);

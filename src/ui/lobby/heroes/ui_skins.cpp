@@ -152,7 +152,8 @@ void UISkins::upgrade() {
     SkinsUpgrades& upgrades = Core::Player->Skins();
     const std::optional<Price> price = upgrades.GetUpgradePrice(chosenSkinId);
     if (!upgrades.IsUpgradable(chosenSkinId) || lacksCards() || !price) return;
-    if (!Core::Player->SpendMoney(*price, "skin_upgrade", std::to_string(chosenSkinId))) return Core::UI->noMoney->Show();
+    if (!Core::Player->SpendMoney(*price, "skin_upgrade", std::to_string(chosenSkinId)))
+        return Core::UI->noMoney->Show();
 
     if (upgrades.IsUpgradeCardsRequired(chosenSkinId)) {
         upgrades.SpendCards(chosenSkinId, upgrades.GetCardsNumberForUpgrade(chosenSkinId));

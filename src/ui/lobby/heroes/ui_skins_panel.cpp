@@ -75,7 +75,8 @@ void UISkins::updatePrices(bool owned) {
     levelLockContainer->SetActive(false);
     levelLockField->SetText(Translate("ingame_level", hero.levelLock + 1));
     priceField->SetText(Utils::NumberWithSpacec(hero.price.priceValue));
-    purchaseCurrencyImage->sprite = hero.price.priceType == MoneyType::Hard ? icons.HardMoneySmall : icons.SoftMoneySmall;
+    purchaseCurrencyImage->sprite =
+        hero.price.priceType == MoneyType::Hard ? icons.HardMoneySmall : icons.SoftMoneySmall;
 
     const bool soldInApp = !hero.inAppProduct.empty();
     buyNowContainer->SetActive(!owned && !soldInApp);
@@ -108,7 +109,8 @@ void UISkins::updateUpgradeInfo(bool owned) {
     }
     priceCardsField->node->SetActive(ranksUp);
     levelUpBtnTitle->SetText(Translate(ranksUp ? "rank_up" : "btn_level_up"));
-    if (const auto price = upgrades.GetUpgradePrice(id)) levelUpPrice->SetText(Utils::NumberWithSpacec(price->priceValue));
+    if (const auto price = upgrades.GetUpgradePrice(id))
+        levelUpPrice->SetText(Utils::NumberWithSpacec(price->priceValue));
 
     const bool canUpgrade = owned && !lacksCards();
     levelUpButton->interactable = !lacksCards();

@@ -55,7 +55,8 @@ void UIGeneralOffer::Init() {
         if (const auto hero = IdOf(RewardType::SkinUnlock, *offerData)) Core::UI->skinInfo->Show(*hero);
     });
     weaponInfoBtn->onClick.Subscribe(this, [this] {
-        if (const auto weapon = IdOf(RewardType::WeaponUnlock, *offerData)) Core::UI->equipItem->ShowWeaponInfo(*weapon);
+        if (const auto weapon = IdOf(RewardType::WeaponUnlock, *offerData))
+            Core::UI->equipItem->ShowWeaponInfo(*weapon);
     });
 }
 
