@@ -40,7 +40,7 @@ TEST_F(Rewards, EachKindGrantsItsOwnAndNothingElse) {
         {{Offer, 0, 4}, R"({"/k1": 3, "/k2": 4})"},
         {{SkinUnlock, 0, 4}, R"({"/ss/-": 4, "/cs": 4})"},
         {{RandomHero, 0, 5, true}, R"({"/ss/-": 5, "/cs": 5})"},
-        {{UnlockSkinInApp}, R"({"/ss/-": 15})"},
+        {{UnlockSkinInApp}, R"({"/ss/-": 15, "/cs": 15})"},
         // The hero shop has never been opened, so the hero has no entry yet.
         {{HeroCard, 3, 6}, R"({"/ss/-": 6, "/su/i/-": 6, "/su/l/-": 21, "/su/c/-": 3})"},
         {{WeaponUnlock, 0, 8}, R"({"/n": 3, "/d/-": [3, 8, 0, 0]})"},
