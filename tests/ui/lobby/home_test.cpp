@@ -135,9 +135,9 @@ TEST_F(Home, EachModeStartsAndLeadsBackToTheLobby) {
         EXPECT_EQ(GameCore::LastModeType(), mode);
 
         // The player gives up, and taps through whatever comes up on the way out.
-        const char* const wayOut[] = {"UIPopupConfirm/btnYes",   "UIGameMenu/btnQuit",   "UIGame/menuButton",
-                                      "UIRewardPopup/okBtn",     "UILevelUp/okButton",   "UIGameRewardsArena/btnHome",
-                                      "UIDailyBonus/collectBtn", "UIDailyBonus/closeBtn"};
+        const char* const wayOut[] = {"UIPopupConfirm/btnYes", "UIGameMenu/btnQuit",      "UIGame/menuButton",
+                                      "UIRewardPopup/okBtn",   "UILevelUp/okButton",      "UIGameRewardsArena/btnHome",
+                                      "UIHeroOffer/btnClose",  "UIDailyBonus/collectBtn", "UIDailyBonus/closeBtn"};
         for (int turn = 0; turn < 80 && !CanTap("UILobby/btnPlay"); ++turn) {
             const auto next = std::ranges::find_if(wayOut, [&](const char* button) { return CanTap(button); });
             if (next != std::end(wayOut)) Tap(*next);

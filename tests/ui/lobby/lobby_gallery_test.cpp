@@ -67,6 +67,7 @@ TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClipped) {
     Do("back");
     GoBack();
 
+    Do("run 0.2");  // the lobby looks for an offer to open a frame after it is shown
     Player().Stats().GamesPlayed = 3;
     Visit("UILobby/btnShop", "shop_offers");
     Player().Stats().GamesPlayed = 0;
