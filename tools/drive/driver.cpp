@@ -66,6 +66,7 @@ const Driver::Command Driver::kCommands[] = {
     {"buttons", [](Driver&, Arguments) { return json{{"buttons", Observer::Read("buttons")}}; }},
     {"texts", [](Driver&, Arguments) { return json{{"texts", Observer::Read("texts")}}; }},
     {"tap PATH", [](Driver& d, Arguments a) { return d.Tap(a[0]), json(); }},
+    {"dismiss SECONDS", [](Driver& d, Arguments a) { return d.Dismiss(Number(a[0])), json(); }},
     {"touch ID down|move|up X Y", [](Driver& d, Arguments a) { return d.Touch(a); }},
     {"type TEXT...", [](Driver& d, Arguments a) { return Input::ReportText(Rest(a)), d.RunFrame(), json(); }},
     {"key Enter|Backspace", [](Driver& d, Arguments a) { return Input::ReportKey(Parsed<Key>(a[0])), d.RunFrame(), json(); }},
@@ -139,6 +140,19 @@ void Driver::Tap(std::string_view path) {
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         Input::ReportTouch(finger, phase, center);
         RunFrame();
+    }
+}
+
+void Driver::Dismiss(float seconds) {
+    constexpr float kGlance = 0.25f;
+    constexpr std::string_view kWaysOut[] = {"/okBtn", "/okButton", "/collectBtn", "/closeBtn", "/btnClose", "Ad/close"};
+    const auto isWayOut = [&](const Observer::Control& control) {
+        return std::ranges::any_of(kWaysOut, [&](std::string_view ending) { return control.path.ends_with(ending); });
+    };
+    for (; seconds > 0; seconds -= kGlance) {
+        const std::vector<Observer::Control> controls = Observer::Controls();
+        if (const auto found = std::ranges::find_if(controls, isWayOut); found != controls.end()) Tap(found->path);
+        Run(kGlance);
     }
 }
 

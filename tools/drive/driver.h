@@ -31,6 +31,8 @@ public:
     // False when the time ran out first.
     bool RunUntil(const std::function<bool()>& done, float seconds);
     void Tap(std::string_view path);
+    // For that long, acknowledges or closes every pop-up that appears.
+    void Dismiss(float seconds);
     void Stick(Vec2 direction) { stickDirection = direction; }
     // By its path, or by the name of the input button that it holds.
     void Hold(std::string_view button, bool held);
