@@ -113,8 +113,9 @@ bool OffersContainer::TriggerFirstShow() {
 }
 
 Routine OffersContainer::popUpHeroOffer() {
+    if (std::exchange(isPopUpWaiting, true)) co_return;
     while (!LobbyIsClear()) co_await Seconds(kLobbyPollSeconds);
-    // Another of these may have been waiting too.
+    isPopUpWaiting = false;
     if (!heroOfferBtn->UpdateHeroOffer() || heroOfferShown) co_return;
     heroOfferShown = true;
     heroOfferBtn->btn->onClick.Raise();

@@ -46,6 +46,7 @@ private:
     std::vector<Node*> allOffers;
     float showOfferPopupTime = -10000;
     bool waitingForOfferShow = false;
+    bool isPopUpWaiting = false;
     bool heroOfferShown = false;
     bool hasMultipleOffers = false;
     int currentOfferIndex = 0;
