@@ -64,8 +64,9 @@ protected:
 
     void ExpectSoundState() {
         using testing::StartsWith;
-        EXPECT_THAT(log.TakeErrors(), testing::Each(testing::AnyOf(StartsWith("The backend"), StartsWith("Got error setting"),
-                                                                  StartsWith("Left room without"))));
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::Each(testing::AnyOf(StartsWith("The backend"), StartsWith("Got error setting"),
+                                                 StartsWith("Left room without"))));
         if (!Core::Player) return;
         const PlayerBalance& b = Core::Player->Balance();
         EXPECT_GE(std::min({b.SoftMoney, b.HardMoney, b.Key1, b.Key2, b.PortalCrystals, b.RewardAds}), 0);
@@ -129,7 +130,8 @@ TEST_F(Endurance, MatchAfterMatchLeavesNothingBehind) {
     // What pools and lists have grown to is idle; anything else that is left over is running.
     const auto leftOver = [] {
         return std::array{Scheduler::RoutineCount(), GlobalEvents::onUpdateDelta.HandlerCount(),
-                          GlobalEvents::onLateUpdate.HandlerCount(), Core::Player->OnChanged.HandlerCount(), Scene::Roots().size()};
+                          GlobalEvents::onLateUpdate.HandlerCount(), Core::Player->OnChanged.HandlerCount(),
+                          Scene::Roots().size()};
     };
     std::optional<decltype(leftOver())> afterFirst;
     constexpr size_t kBadges = 10;  // that come and go on the lobby's buttons
@@ -154,7 +156,8 @@ TEST_F(Endurance, MatchAfterMatchLeavesNothingBehind) {
             mostComponents = components + kBadges;
         }
         EXPECT_LE(components, mostComponents);
-        EXPECT_EQ(leftOver(), *afterFirst) << "after match " << match << ", out of their pools: " << Core::getPoolsNumbers();
+        EXPECT_EQ(leftOver(), *afterFirst)
+            << "after match " << match << ", out of their pools: " << Core::getPoolsNumbers();
         if (length > 1) fmt::print("match {}: {} nodes, {} MB\n", match, Node::Count(), mallinfo2().uordblks >> 20);
     }
 }

@@ -145,7 +145,8 @@ void Driver::Tap(std::string_view path) {
 
 void Driver::Dismiss(float seconds) {
     constexpr float kGlance = 0.25f;
-    constexpr std::string_view kWaysOut[] = {"/okBtn", "/okButton", "/collectBtn", "/closeBtn", "/btnClose", "Ad/close"};
+    constexpr std::string_view kWaysOut[] = {"/okBtn",    "/okButton", "/collectBtn",
+                                             "/closeBtn", "/btnClose", "Ad/close"};
     const auto isWayOut = [&](const Observer::Control& control) {
         return std::ranges::any_of(kWaysOut, [&](std::string_view ending) { return control.path.ends_with(ending); });
     };

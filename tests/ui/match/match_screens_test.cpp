@@ -1,11 +1,11 @@
 #include "data/game_data.h"
 #include "drive/observer.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/scene.h"
 #include "fighter/character.h"
 #include "match/arena/island_points.h"
 #include "match/game_core.h"
 #include "match/modes/game_mode_base.h"
-#include "engine/scene/scene.h"
 #include "profile/player_data.h"
 #include "support/game_test.h"
 #include "ui/match/match_reward.h"
@@ -104,7 +104,9 @@ TEST_F(MatchScreens, EveryWayOutOfARunLeadsToItsRewardsOnce) {
 
         EXPECT_FALSE(IsShown("UILifeForAds"));
         const auto grants = RecordedEvents("soft_currency");
-        EXPECT_EQ(std::ranges::count_if(grants, [](const auto& grant) { return grant["item_id"] == "simple_reward_arena"; }), ++runs);
+        EXPECT_EQ(
+            std::ranges::count_if(grants, [](const auto& grant) { return grant["item_id"] == "simple_reward_arena"; }),
+            ++runs);
     }
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Left room without GameEnded"));
 }
@@ -193,7 +195,8 @@ TEST_F(MatchScreens, ANameIsShownLetterForLetter) {
 }
 
 TEST(MatchReward, GrowsWithTheRunAndAPoorOneGetsTheBiggerMultiplier) {
-    const GameRewardData rules{.expToSoftFactor = 1.5f, .baseExpReward = 100, .killsFactor = 10, .levelFactor = 5, .timeFactor = 0.5f};
+    const GameRewardData rules{
+        .expToSoftFactor = 1.5f, .baseExpReward = 100, .killsFactor = 10, .levelFactor = 5, .timeFactor = 0.5f};
     const struct {
         CharacterStats stats;
         float goldBonus, expBonus;
@@ -207,7 +210,8 @@ TEST(MatchReward, GrowsWithTheRunAndAPoorOneGetsTheBiggerMultiplier) {
         {{.GameTime = 5}, 1, 1, 100, {120, 180, 2}},
     };
     for (const auto& each : cases) {
-        const MatchReward reward = MatchReward::For(each.stats, rules, each.goldBonus, each.expBonus, each.firstLevelExp);
+        const MatchReward reward =
+            MatchReward::For(each.stats, rules, each.goldBonus, each.expBonus, each.firstLevelExp);
         EXPECT_EQ((std::array{reward.exp, reward.soft, reward.adMultiplier}), each.expSoftMultiplier);
     }
     const MatchReward brief = MatchReward::For({.GameTime = 4.9f, .Kills = 50}, rules, 1, 1, 0);
