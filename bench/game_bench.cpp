@@ -8,6 +8,7 @@
 #include "data/game_settings.h"
 #include "drive/driver.h"
 #include "engine/base/random.h"
+#include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/resources.h"
 #include "fighter/character.h"
@@ -37,6 +38,8 @@ public:
         Core::StartGame(false);
         driver.RunUntil([&] { return !previous && GameStates::IsPlaying(); }, 5);
     }
+
+    Screenshot Draw() { return driver.application.GetEngine().TakeScreenshot(); }
 
     LogCapture log;
     TemporaryFolder data, content;
@@ -93,6 +96,48 @@ void ArenaLoad(benchmark::State& state) {
     state.counters["longestFrameMs"] = game.driver.Execute("timing")["maxMs"].get<double>();
 }
 BENCHMARK(ArenaLoad)->Iterations(24)->Unit(benchmark::kMillisecond);
+
+// A frame of a fight and its picture, five in each arena. Reading the picture back is counted too.
+void DrawnFight(benchmark::State& state) {
+    constexpr int kFramesPerArena = 5;
+    Game game;
+    int frame = 0, drawCalls = 0, triangles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (const int arena = frame / kFramesPerArena; frame++ % kFramesPerArena == 0) {
+            game.StartArena(arena / 4 + 1, arena % 4);
+            GameCore::Me->undead = true;
+            game.Draw();
+        }
+        game.driver.Execute("autoplay 3");
+        state.ResumeTiming();
+
+        game.driver.RunFrame();
+        const auto stats = game.Draw().stats;
+        drawCalls = std::max(drawCalls, stats.drawCalls);
+        triangles = std::max(triangles, stats.triangles);
+    }
+    state.counters["mostDrawCalls"] = drawCalls;
+    state.counters["mostTriangles"] = triangles;
+}
+BENCHMARK(DrawnFight)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void LobbyFrame(benchmark::State& state) {
+    Game game;
+    game.driver.Execute("dismiss 5");
+    for (auto _ : state) game.driver.RunFrame();
+}
+BENCHMARK(LobbyFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+// The time is the work of starting; the counter is how long the start-up itself chooses to wait.
+void LaunchToLobby(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game.Draw();
+        state.counters["waitedSeconds"] = Clock::Time();
+    }
+}
+BENCHMARK(LaunchToLobby)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Zorvane
