@@ -8,7 +8,8 @@
 namespace Zorvane {
 namespace {
 
-constexpr int kPointsPerStep = 20;
+constexpr PerQuality<int> itemsPointsByQuality{20, 20, 20, 20, 20};
+constexpr int kPointsForLevel = 20;
 constexpr int kUpgradedLevel = 2;
 
 void AddAtLevel(StatsContainer& total, StatsContainer item, int level) {
@@ -20,13 +21,14 @@ void AddAtLevel(StatsContainer& total, StatsContainer item, int level) {
 
 BotGear BotGear::ForBudget(int budget) {
     BotGear gear;
-    for (size_t step = 0; std::cmp_less(step, budget / kPointsPerStep); ++step) {
-        Slot& slot = gear.slots[step % gear.slots.size()];
-        const bool qualityRound = step / gear.slots.size() % 2 == 0;
-        slot = qualityRound ? Slot{std::min(slot.quality + 1, static_cast<int>(Quality::q5)), 0}
-                            : Slot{slot.quality, kUpgradedLevel};
+    for (bool qualityRound = true;; qualityRound = !qualityRound) {
+        for (Slot& slot : gear.slots) {
+            const int better = std::min(slot.quality + 1, static_cast<int>(Quality::q5));
+            budget -= qualityRound ? itemsPointsByQuality[Quality{better}] : kPointsForLevel;
+            if (budget < 0) return gear;
+            slot = qualityRound ? Slot{better, 0} : Slot{slot.quality, kUpgradedLevel};
+        }
     }
-    return gear;
 }
 
 StatsContainer BotGear::Roll(BotController& controller) const {

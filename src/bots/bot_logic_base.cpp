@@ -19,9 +19,8 @@ Vec3 BotLogicBase::Position() const { return character->Position(); }
 void BotLogicBase::moveTowards(Vec3 point) const { c->Move = character->ToMoveInput(point - Position()); }
 
 void BotLogicBase::backAway(const Collision& collision, float shortest, float longest) {
-    if (collision.contacts.empty() ||
-        !LayerMask::Named("Obstacles PlayerObstacles").Contains(collision.other.node->layer))
-        return;
+    const Layer layer = collision.other.node->layer;
+    if (collision.contacts.empty() || (layer != obstaclesLayer && layer != playerObstaclesLayer)) return;
     c->Move = character->ToMoveInput(collision.contacts.front().normal);
     inputOverrideByCollisionTimer = Random.Range(shortest, longest);
 }

@@ -2,6 +2,7 @@
 
 #include "data/stats_container.h"
 #include "engine/base/math.h"
+#include "engine/scene/layers.h"
 
 namespace Zorvane {
 
@@ -35,6 +36,10 @@ protected:
     BotController* c = nullptr;
     Character* character = nullptr;
     float inputOverrideByCollisionTimer = 0;
+
+private:
+    Layer obstaclesLayer = Layer::Named("Obstacles");
+    Layer playerObstaclesLayer = Layer::Named("PlayerObstacles");
 };
 
 }  // namespace Zorvane

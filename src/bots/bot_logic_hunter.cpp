@@ -80,7 +80,7 @@ bool BotLogicHunter::canSee(const Character& other) const {
 bool BotLogicHunter::hasObstaclesBetween(Vec3 point) const {
     const Vec3 line = point + kEyeHeight * kUp - Position();
     const float length = std::min(character->weapon->chosenSlot().distance, glm::length(line));
-    return Physics::Raycast(Position() + kEyeHeight * kUp, Normalized(line), length, LayerMask::Named("Obstacles"),
+    return Physics::Raycast(Position() + kEyeHeight * kUp, Normalized(line), length, obstacleLayerMask,
                             Physics::Triggers::Ignore)
         .has_value();
 }
@@ -106,9 +106,9 @@ Vec3 BotLogicHunter::randomPointAround(Vec3 center, float nearest, float farthes
 }
 
 bool BotLogicHunter::tryPathTo(Vec3 goal, float tolerance) {
-    const auto targetPoint = Navigation::SamplePosition(goal, tolerance);
+    const auto navHit = Navigation::SamplePosition(goal, tolerance);
     currentPathPoint = 0;
-    if (targetPoint && Navigation::FindPath(Position(), *targetPoint, pathPoints) == Navigation::PathResult::Complete)
+    if (navHit && Navigation::FindPath(Position(), *navHit, pathPoints) == Navigation::PathResult::Complete)
         return true;
     pathPoints.clear();
     return false;
@@ -117,7 +117,7 @@ bool BotLogicHunter::tryPathTo(Vec3 goal, float tolerance) {
 bool BotLogicHunter::followPath(float arrivalDistance) {
     const auto reached = [&](Vec3 corner) { return Utils::CheckPlanarDistance(Position(), corner, arrivalDistance); };
     c->Move = Vec2(0);
-    if (pathPoints.empty() || reached(pathPoints.back())) {
+    if (!pathFound() || reached(targetPoint())) {
         pathPoints.clear();
         return false;
     }
@@ -139,7 +139,7 @@ bool BotLogicHunter::escapeRing() {
     if (!escaping) return false;
 
     inputOverrideByCollisionTimer = 0;
-    if (!pathPoints.empty() && ring->IsOutside(pathPoints.back())) pathPoints.clear();
+    if (pathFound() && ring->IsOutside(targetPoint())) pathPoints.clear();
     if (!followPath(0.5f)) findWayInside();
     return true;
 }

@@ -64,10 +64,13 @@ private:
     Vec3 aimPoint() const;
     bool canSee(const Character& other) const;
     bool hasObstaclesBetween(Vec3 point) const;
+    bool pathFound() const { return !pathPoints.empty(); }
+    Vec3 targetPoint() const { return pathPoints.back(); }
     // False once there is no path left to walk.
     bool followPath(float arrivalDistance);
     void findWayInside();
 
+    LayerMask obstacleLayerMask = LayerMask::Named("Obstacles");
     std::optional<StatsContainer> equipStats;
     Vec3 aimingRandomOffset{0};
     float updateRandomOffsetTimer = 0;

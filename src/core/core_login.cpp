@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/analytics_guard.h"
 #include "core/core.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/log.h"
@@ -55,13 +56,11 @@ void Core::authenticate(bool inBackground) {
 
 // The game goes on whether the login worked or not.
 void Core::onAuthComplete(bool) {
-    try {
+    TryAnalytics([] {
         Log::Info("Sending the login event");
         Platform::Services.revenue->LogEvent(Platform::RevenueAnalytics::kLoginEvent, nlohmann::json::object());
         SendOncePerInstallEvents();
-    } catch (const std::exception& failure) {
-        Log::Error("{}", failure.what());
-    }
+    });
     Auth->OnAuthComplete.Unsubscribe(this);
     if (!isPlayfabAuthBackgrounded) preLobbyThings();
 }

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/analytics_guard.h"
 #include "core/audio_manager.h"
 #include "core/core.h"
 #include "core/data_loader.h"
@@ -59,6 +60,12 @@ Routine WaitForAdSdk() {
         co_await NextFrame();
 }
 
+void CheckAnalyticsDependencies() {
+    Platform::Services.revenue->CheckDependencies([](bool available, std::string_view status) {
+        Log::Write(available ? Log::Level::Info : Log::Level::Error, fmt::format("Analytics dependencies: {}", status));
+    });
+}
+
 template <class... Services>
 void Forget(Services*&... services) {
     ((services = nullptr), ...);
@@ -92,9 +99,7 @@ void Core::Describe(Fields& fields) { fields.Optional("AppsFlyerObject", AppsFly
 void Core::OnCreate() {
     owned = std::make_unique<Owned>();
     Player = &owned->player;
-    Platform::Services.revenue->CheckDependencies([](bool available, std::string_view status) {
-        Log::Write(available ? Log::Level::Info : Log::Level::Error, fmt::format("Analytics dependencies: {}", status));
-    });
+    TryAnalytics(CheckAnalyticsDependencies);
 }
 
 void Core::OnDestroy() { flushProfile(); }
@@ -129,7 +134,7 @@ Routine Core::waitForConsent() {
         Platform::Services.ads->SetHasUserConsent(Olvi::UserConsentManager::Instance().GdprConsent());
         Platform::Services.ads->SetDoNotSell(false);
         gdprChecked = true;
-        Platform::Services.revenue->SetCollectionEnabled(true);
+        TryAnalytics([] { Platform::Services.revenue->SetCollectionEnabled(true); });
     }));
     while (!gdprChecked) co_await NextFrame();
     if (AppsFlyerObject) AppsFlyerObject->SetActive(true);

@@ -18,7 +18,8 @@ struct LeagueBotSettings {
 struct ArenaBotSettings {
     std::vector<LeagueBotSettings> leagues;
 
-    // The last one for an index past the end.
+    void Init() {}  // its lists need no index
+                    // The last one for an index past the end.
     const LeagueBotSettings& GetLeague(int index) const;
     // In the player's current league. An unknown world or arena counts as the first.
     const std::vector<ArenaBot>& GetBotsForWorld(int worldId) const;

@@ -14,6 +14,7 @@ namespace Zorvane {
 class GameData;
 struct EquipItemData;
 struct PerkData;
+struct Reward;
 struct SpellData;
 
 // Fills records from the JSON below content/Data/. A record names each key once, in a free function
@@ -134,5 +135,8 @@ private:
     const GameData* catalogue;
     std::vector<std::string_view> knownKeys;
 };
+
+// The one record that both the catalogue and the settings hold.
+void Describe(CatalogueReader& in, Reward& reward);
 
 }  // namespace Zorvane

@@ -30,6 +30,8 @@ Routine GameSettings::Init() {
     CreatePools(Prefabs.punchEffects, 3);
     Core::CreatePool(Prefabs.rotatingWeapon, 0);
     co_await NextFrame();
+    Icons.Init();
+    KillEffects.Init();
     Chests.Init();
 }
 

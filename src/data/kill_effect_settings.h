@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/lookup.h"
 #include "engine/base/math.h"
 
 namespace Zorvane {
@@ -20,16 +19,20 @@ struct EffectColors {
 struct KillEffectSettings {
     std::vector<EffectColors> colors;
 
-    Color GetColor(EffectType type) const {
-        const EffectColors* entry = FindBy(colors, &EffectColors::type, type);
-        return entry ? entry->color : Color();
+    void Init() {
+        for (const auto& [type, color] : colors) colorsByType.at(static_cast<size_t>(type)) = color;
     }
+
+    Color GetColor(EffectType type) const { return colorsByType.at(static_cast<size_t>(type)); }
 
     // A text key; empty for `Poison`, which has no word.
     static std::string GetKey(EffectType type) {
         constexpr std::array kKeys{"double_kill", "triple_kill", "butcher", "bullseye", "", "megakill"};
         return kKeys.at(static_cast<size_t>(type));
     }
+
+private:
+    std::array<Color, static_cast<size_t>(EffectType::MegaKill) + 1> colorsByType{};
 };
 
 }  // namespace Zorvane

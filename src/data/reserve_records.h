@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,32 @@ enum class CaseType { Type1, Type2, Type3 };
 enum class EquipmentType { None, Armor, Weapon, Ring };
 enum class EquipmentQuality { None, Common, Rare, Legendary };
 
-struct BulletTypesData {
+// One picture for each enumerator.
+template <class Kind>
+class SpritesByKind {
+public:
+    Sprite GetSprite(Kind kind) const { return sprites.at(kind); }
+
+protected:
+    void Index(const std::vector<Sprite>& inOrder) {
+        for (int number = 0; const Sprite& sprite : inOrder) sprites[Kind{number++}] = sprite;
+    }
+
+private:
+    std::map<Kind, Sprite> sprites;
+};
+
+struct BulletTypesData : SpritesByKind<BulletType> {
     std::vector<Sprite> bulletTypeSprites;
 
-    Sprite GetSprite(BulletType type) const { return bulletTypeSprites.at(static_cast<size_t>(type)); }
+    void Init() { Index(bulletTypeSprites); }
     static std::string GetLocalization(BulletType type) { return "bullet_type_" + ToLowerAscii(EnumName(type)); }
 };
 
-struct WeaponAbilitiesData {
+struct WeaponAbilitiesData : SpritesByKind<WeaponAbilityType> {
     std::vector<Sprite> abilitiesSprites;
 
-    Sprite GetSprite(WeaponAbilityType type) const { return abilitiesSprites.at(static_cast<size_t>(type)); }
+    void Init() { Index(abilitiesSprites); }
     static std::string GetLocalization(WeaponAbilityType type) {
         return "ability_type_" + ToLowerAscii(EnumName(type));
     }

@@ -4,9 +4,13 @@
 
 namespace Zorvane {
 
+void UIIcons::Init() {
+    for (const auto& [type, icon] : QuestIcons) questIconsByType.emplace(type, icon);
+}
+
 Sprite UIIcons::GetQuestIcon(QuestType type) const {
-    const QuestIconData* entry = FindBy(QuestIcons, &QuestIconData::type, type);
-    return entry ? entry->icon : Sprite();
+    const auto found = questIconsByType.find(type);
+    return found != questIconsByType.end() ? found->second : Sprite();
 }
 
 Sprite UIIcons::GetWorldIcon(int worldId) const {

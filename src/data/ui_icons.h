@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "data/quest_data.h"
@@ -28,10 +29,14 @@ struct UIIcons {
     std::vector<QuestIconData> QuestIcons;
     std::vector<WorldIconData> WorldsIcons;
 
+    void Init();
     Sprite GetQuestIcon(QuestType type) const;
     Sprite GetWorldIcon(int worldId) const;
     Sprite GetBackgroundByQuality(Quality quality) const;
     Sprite GetMoneyIcon(RewardType type) const;
+
+private:
+    std::map<QuestType, Sprite> questIconsByType;
 };
 
 }  // namespace Zorvane

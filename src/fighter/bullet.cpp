@@ -13,6 +13,7 @@
 #include "fighter/char_skin.h"
 #include "fighter/char_weapon.h"
 #include "fighter/character.h"
+#include "fighter/fighter_query.h"
 #include "fighter/passives_trigger.h"
 #include "match/game_core.h"
 #include "match/hazards/blood_effect.h"
@@ -33,8 +34,6 @@ constexpr float kBurnInRadiusHitFactor = 0.75f;
 // Lets a fighter with its back to a wall throw.
 constexpr float kDistanceBeforeObstacles = 0.25f;
 
-bool IsObstacle(const Collider& collider) { return collider.node->layer == Layer::Named("Obstacles"); }
-
 void PlayEffect(ParticleSystem* effect) {
     if (!effect) return;
     effect->node->SetActive(true);
@@ -51,6 +50,8 @@ void Bullet::Describe(Fields& fields) {
 }
 
 void Bullet::OnCreate() {
+    obstaclesLayer = Layer::Named("Obstacles");
+    obstaclesMask = LayerMask::Named("Obstacles");
     rb = node->Get<RigidBody>();
     pivot = node->Children().at(0);
     bulletView = pivot->Children().at(0);
@@ -147,8 +148,11 @@ void Bullet::DestroyBullet() {
 
 void Bullet::OnDisable() {
     stop = true;
-    if (owner) owner->skin->onBulletDestroyed(this);
     releaseWhirlChars();
+    if (!owner) return;
+    owner->skin->onBulletDestroyed(this);
+    // A stone that is taken out of the air lets its rider go.
+    if (std::exchange(stoneFormPerk, nullptr) && owner->isStoneForm) owner->SetActiveStoneForm(false, nullptr);
 }
 
 void Bullet::releaseWhirlChars() {
@@ -184,8 +188,8 @@ void Bullet::halt() {
 
 void Bullet::OnTriggerEnter(Collider& other) {
     if (stop || isSplited || !owner) return;
-    Character* fighter = other.node->tag == "Player" ? other.node->Get<Character>() : nullptr;
-    if (IsObstacle(other)) {
+    Character* fighter = FighterOf(other);
+    if (other.node->layer == obstaclesLayer) {
         touchObstacle();
         if (isActiveObstaclesRebound) rebound();
     } else if (fighter && !fighter->isDead() && fighter != owner && fighter != dontTouchThisCharacter) {
@@ -197,7 +201,7 @@ void Bullet::OnTriggerEnter(Collider& other) {
 
 // For one that started inside an obstacle.
 void Bullet::OnTriggerStay(Collider& other) {
-    if (!stop && !isSplited && owner && IsObstacle(other)) touchObstacle();
+    if (!stop && !isSplited && owner && other.node->layer == obstaclesLayer) touchObstacle();
 }
 
 // The counter lags a frame behind, in which a fast projectile could be through the wall.
@@ -210,7 +214,7 @@ void Bullet::touchObstacle() {
 // Off a slanted wall it is mirrored; off any other it goes straight back.
 void Bullet::rebound() {
     const Vec3 forward = node->Forward();
-    const auto hit = Physics::Raycast(node->Position() - forward, forward, 3.5f, LayerMask::Named("Obstacles"));
+    const auto hit = Physics::Raycast(node->Position() - forward, forward, 3.5f, obstaclesMask);
     const Vec3 normal = hit ? hit->normal : Vec3(0);
     Vec3 velocity = -rb->Velocity();
     if (std::abs(normal.y) < std::abs(normal.x) && std::abs(normal.y) < std::abs(normal.z)) {

@@ -93,6 +93,8 @@ private:
     Node* bulletView = nullptr;
     WeaponEffectPivot* weaponEffect = nullptr;
     std::vector<Trail*> trails;
+    Layer obstaclesLayer;
+    LayerMask obstaclesMask;
     float baseScale = 1;
     Vec3 basePosition{0};
 

@@ -5,7 +5,6 @@
 #include "data/spells_data.h"
 #include "engine/physics/rigid_body.h"
 #include "fighter/bullet.h"
-#include "fighter/char_skin.h"
 #include "fighter/char_weapon.h"
 #include "fighter/character.h"
 #include "fighter/fighter_query.h"
@@ -50,16 +49,8 @@ std::vector<Character*> Bullet::targetsWithin(float radius) const {
 }
 
 Character* Bullet::getNearesTarget() const {
-    Character* nearest = nullptr;
-    float nearestDistance = kSeekRange;
-    for (Character* fighter : GameCore::PlayersInRoom) {
-        if (!isTargetOkay(fighter)) continue;
-        const float distance = glm::distance(fighter->Position(), node->Position());
-        if (distance >= nearestDistance || fighter->skin->IsOffScreen()) continue;
-        nearest = fighter;
-        nearestDistance = distance;
-    }
-    return nearest;
+    return NearestFighterInView(node->Position(), kSeekRange,
+                                [this](const Character* fighter) { return isTargetOkay(fighter); });
 }
 
 void Bullet::turnBy(Vec3 pull) {

@@ -105,7 +105,8 @@ void CharSkin::throwByPerks(const SpellData& spell) {
 
 Bullet* CharSkin::spawnBullet(const SpellData& spell, Vec3 direction, float sideways, float damageFactor) {
     Bullet* bullet = Bullet::TakeAt(spell, node->Position() + sideways * node->Right());
-    bullet->Throw(&spell, direction, weaponView->Position(), owner->weapon->chosenSlot().distance, owner, nullptr,
+    const Vec3 viewStartPosition = weaponView->Position();
+    bullet->Throw(&spell, direction, viewStartPosition, owner->weapon->chosenSlot().distance, owner, nullptr,
                   damageFactor, false);
     spawnedBullets.push_back(bullet);
     return bullet;

@@ -5,7 +5,6 @@
 #include "bots/summon_controller.h"
 #include "core/audio_manager.h"
 #include "core/core.h"
-#include "data/game_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/base/shutdown.h"
@@ -18,18 +17,12 @@
 #include "fighter/char_skin.h"
 #include "fighter/char_weapon.h"
 #include "fighter/passives_trigger.h"
-#include "fighter/tutorial_coach.h"
 #include "match/arena/char_camera.h"
-#include "match/arena/spawn_points.h"
 #include "match/game_core.h"
-#include "match/hazards/character_rotating_weapon.h"
-#include "match/hazards/magic_wall.h"
-#include "match/modes/game_mode_base.h"
 #include "profile/player_data.h"
 #include "profile/quests_manager.h"
 #include "services/analytics.h"
 #include "ui/match/player_data_ui.h"
-#include "ui/match/ui_choose_perk.h"
 #include "ui/match/ui_confirm_game_bonus_ads.h"
 #include "ui/match/ui_game.h"
 #include "ui/ui_core.h"
@@ -43,14 +36,7 @@ const AtShutdown forgetOffer([] { Character::meWaitingForAdsLife = false; });
 constexpr int kLongestName = 12;
 constexpr float kPlayerTurnSpeed = 1000;
 constexpr float kBotTurnSpeed = 540;
-constexpr int64_t kTutorialDamage = 400;
 constexpr int kNoForwardDirection = 5;  // the analytics' code for this failure
-
-// Later arenas of a world start from the progress that was carried into them.
-bool StartsARun() {
-    const ArenaData* arena = GameCore::CurrentArenaData;
-    return GameCore::TargetGameMode != GameMode::Arena || (arena && Core::GameData->Worlds.IsOnFirstArena(arena->id));
-}
 
 }  // namespace
 
@@ -162,133 +148,6 @@ void Character::SetActive(bool active) {
     Spawned = active;
 }
 
-void Character::SpawnRandom(bool firstSpawn) {
-    clearForms();
-    if (isBot() || firstSpawn) resetProgress();
-    activeTraps.clear();
-    activePowerUps.clear();
-    deathTimer = 0;
-    if (!IsSummon()) GameCore::GameMode->AddSpawnedPlayer();
-
-    if (isMine()) preparePlayer(firstSpawn);
-    updateMaxHealth();
-    if (isBot()) bot->RandomizeBot(firstSpawn);
-    dress();
-    if (isBot()) seedPerks();
-    playerUI->SetName(playerName);
-    takeSpawnPoint();
-
-    if (isBot() && firstSpawn) {
-        if (GameCore::GameMode->Type() == GameMode::BattleRoyale) perksProgress->gameLevel = Kills = 0;
-        GameCore::SetLevel(viewID, perksProgress->gameLevel);
-        GameCore::AddKills(viewID, Kills);
-    }
-    enterField();
-}
-
-void Character::clearForms() {
-    endLastingSkills();
-    for (Node* effect :
-         {effects.meleeActionEffect, effects.circleActionEffect, effects.frostbiteEffect, effects.dashParticles->node,
-          effects.attackDashParticles->node, effects.shadowDashParticles->node}) {
-        effect->SetActive(false);
-    }
-    isWhirlActive = false;
-    statuses.clear();
-    disableAllEffects();
-}
-
-void Character::endLastingSkills() {
-    SetInvisiable(false);
-    SetAstralForm(false);
-    SetRage(false);
-    effects.shieldGraphics->node->SetActive(false);
-}
-
-void Character::disableAllEffects() {
-    SetDirted(false);
-    SetFrosted(false);
-    SetStuned(false);
-    isStoneForm = false;
-    stoneFormPerk = nullptr;
-}
-
-void Character::disablePowerupsEffects() {
-    effects.powerUpHasteEffect->SetActive(false);
-    effects.powerUpRegenerateEffect->SetActive(false);
-}
-
-void Character::resetProgress() {
-    charConfigs.SetBaseValues();
-    perksProgress = std::make_shared<PerksProgress>(charConfigs);
-    perksProgress->onUpgraded.Subscribe(this, &Character::onPerksUpgradedCall);
-    // Nothing of the last life's perks may linger.
-    poisonDamageReductionFactor = weaponDamageReductionFactor = trapsDamageReductionFactor =
-        punchDamageReductionFactor = 1;
-
-    StatsContainer stats = isBot() ? bot->GetEquipStats() : Core::Player->Equipment().GetStats();
-    if (isMine() && GameCore::TutorialGame) stats.damage = kTutorialDamage;
-    charConfigs.setStats(stats);
-    perksProgress->baseHealth = charConfigs.baseHealth;
-}
-
-void Character::preparePlayer(bool firstSpawn) {
-    meWaitingForAdsLife = false;
-    TutorialCoach::OnPlayerSpawned();
-    if (firstSpawn) {
-        if (GameCore::WorldProgress) perksProgress->CopyFrom(*GameCore::WorldProgress);
-        if (GameCore::WorldStats) GameCore::MinePlayerStats->CopyFrom(*GameCore::WorldStats);
-        if (StartsARun()) seedPerks();
-    } else {
-        Core::UI->choosePerk->ResetOrder();
-    }
-    setPortalCrystals(CollectedPortalCrystals);
-}
-
-void Character::seedPerks() {
-    for (const std::vector<EquipPerk>* perks : {&skin->SkinData()->perks, &std::as_const(charConfigs.perks)}) {
-        for (const auto& [perk, level] : *perks) {
-            for (int i = 0; i < level; ++i) perksProgress->Upgrade(perk->type, false);
-        }
-    }
-}
-
-void Character::takeSpawnPoint() {
-    SpawnPoints& points = *GameCore::Spawns;
-    const Vec3 position =
-        (GameCore::TutorialGame ? points.GetTutorialSpawnPoint(isMine()) : points.GetRandomPoint())->Position();
-    PlaceAt(position);
-    if (isBot())
-        rb->SetRotation(LookRotation(position + Vec3{Random.Range(-1.0f, 1.0f), 0, Random.Range(-1.0f, 1.0f)}));
-}
-
-void Character::PlaceAt(Vec3 position) {
-    rb->SetPosition(position);
-    lastPosition = position;
-}
-
-void Character::enterField() {
-    onChangeHealthEvent();
-    weapon->Reset();
-    SetActive(true);
-    rb->SetKinematic(false);
-    updateScale();
-    AddExp(0);
-    skin->SetDeath(false);
-    skin->UpdateRun(false, true);
-    col->SetEnabled(true);
-    isVictory = false;
-    updateMoveSpeed();
-    if (auto* orbit = node->GetInChildren<CharacterRotatingWeapon>()) orbit->CheckLevel();
-
-    if (TruncateToInt(perksProgress->GetPerkValue(PerkType::HealOverTime)) > 0)
-        addStatus<CharStatusHealOverTime>(9999.0f, 1.0f);
-    if (isMine()) {
-        Core::Audio->PlayUI(AudioManager::UISoundType::Respawn);
-        Core::UI->battle->UpdatePlayerElements(perksProgress->GetElements(), nullptr);
-    }
-}
-
 void Character::onPerksUpgradedCall(PerkType perkType, int perkLevel, bool fromLevelUp) {
     if (perkType == PerkType::MaxHealth && !isDead()) updateMaxHealth();
     poisonDamageReductionFactor = perksProgress->GetPerkValue(PerkType::LowerDamageFromPoison);
@@ -344,39 +203,6 @@ void Character::updateScale() {
     if (const Vec3 position = rb->Position(); position.y != 0) rb->SetPosition({position.x, 0, position.z});
     if (isMine()) CharCamera::SetScale(scaleFactor);
     skin->SetSpeedFactor(1);
-}
-
-void Character::SetFrosted(bool value) {
-    effects.frostMarker->SetActive(isFrosted = value);
-    updateMoveSpeed();
-}
-
-void Character::SetDirted(bool value) {
-    effects.dirtMarker->SetActive(isDirted = value);
-    updateMoveSpeed();
-}
-
-void Character::SetStuned(bool value) { effects.stunMarker->SetActive(isStuned = value); }
-
-void Character::SetActiveStoneForm(bool active, const SpellPerk* perk) {
-    rb->SetKinematic(active);
-    stoneFormPerk = perk;
-    isStoneForm = active;
-    skin->SetActive(!active);
-}
-
-void Character::SetInvisiable(bool active) {
-    if (std::exchange(IsInvisiable, active) != active) skin->SetVisible(!active);
-}
-
-void Character::SetAstralForm(bool active) {
-    if (!effects.astralFormGraphics) return;
-    effects.astralFormGraphics->SetActive(IsAstralForm = active);
-    updateMoveSpeed();
-}
-
-void Character::SetRage(bool active) {
-    if (effects.rageEffect) effects.rageEffect->SetActive(IsRage = active);
 }
 
 }  // namespace Zorvane

@@ -60,15 +60,19 @@ public:
     bool isTargetOkay(const Character* target) const { return target && !target->isDead() && IsEnemyOf(*target); }
     void PlaySound(AudioClip clip) const;
 
-    // character.cpp: spawning, health and forms
+    // character.cpp: set-up and health
     void Describe(Fields& fields) override;
-    void SpawnRandom(bool firstSpawn);
-    // A jump, which does not count as distance run.
-    void PlaceAt(Vec3 position);
     void SetVictory(bool active);
     void SetGameLevel(int level);
     void SetHealthPercent(float percent);
     void addHealth(int64_t number);
+
+    // character_spawning.cpp
+    void SpawnRandom(bool firstSpawn);
+    // A jump, which does not count as distance run.
+    void PlaceAt(Vec3 position);
+
+    // character_forms.cpp
     void SetFrosted(bool value);
     void SetDirted(bool value);
     void SetStuned(bool value);
@@ -181,19 +185,21 @@ private:
     void chooseWeaponSlot(int slot);
     void setPlayerName(std::string_view name);
     void SetActive(bool active);
-    void clearForms();
-    void endLastingSkills();
-    void disableAllEffects();
-    void disablePowerupsEffects();
+    void onPerksUpgradedCall(PerkType perkType, int perkLevel, bool fromLevelUp);
+    void updateMaxHealth();
+    void onChangeHealthEvent();
+    void updateScale();
+
     void resetProgress();
     void preparePlayer(bool firstSpawn);
     void seedPerks();
     void takeSpawnPoint();
     void enterField();
-    void onPerksUpgradedCall(PerkType perkType, int perkLevel, bool fromLevelUp);
-    void updateMaxHealth();
-    void onChangeHealthEvent();
-    void updateScale();
+
+    void clearForms();
+    void endLastingSkills();
+    void disableAllEffects();
+    void disablePowerupsEffects();
 
     void OnEnable() override;
     void OnDisable() override;

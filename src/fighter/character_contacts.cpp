@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "fighter/char_weapon.h"
 #include "fighter/character.h"
+#include "fighter/fighter_query.h"
 #include "match/arena/island_points.h"
 #include "match/game_core.h"
 #include "match/hazards/character_rotating_weapon.h"
@@ -35,7 +36,7 @@ void HideLabel(std::string_view tag) {
 
 // Both fighters hear of the same bump, so each lands its own punch.
 void Character::OnCollisionEnter(const Collision& collision) {
-    Character* other = collision.other.node->tag == "Player" ? collision.other.node->Get<Character>() : nullptr;
+    Character* other = FighterOf(collision.other);
     const auto canBump = [](const Character& fighter) {
         return !fighter.isDead() && !fighter.IsSummon() && !fighter.isStoneForm;
     };

@@ -44,7 +44,8 @@ void Joystick::Describe(Fields& fields) {
 
 void Joystick::updateDeltaTime(float) {
     const Touch* touch = Core::UI->GameInputAvailable() ? zoneTouch() : nullptr;
-    write(touch ? Normalized(touch->position - center->ScreenPosition()) : zeroVector);
+    const Vec2 centerPosition = center->ScreenPosition();
+    write(touch ? Normalized(touch->position - centerPosition) : zeroVector);
     handler->anchoredPosition = joystickRadius * inputValue;
 }
 

@@ -29,6 +29,8 @@ class SpawnPoints;
 class WayPoints;
 struct ArenaData;
 
+using OnMeUpdated = Event<>;
+
 // The hub of one match. It lives with its scene, but its state is static: the lobby writes the first group of fields
 // before a match, and the rewards screen and the next arena read what a match leaves behind.
 class GameCore : public Component {
@@ -58,7 +60,7 @@ public:
     // In order of registration, summons and the dead included.
     static inline std::vector<Ref<Character>> PlayersInRoom;
     static inline Ref<Character> Me;
-    static inline Event<> onMeUpdated;
+    static inline OnMeUpdated onMeUpdated;
     // By view id. These outlast the scene.
     static inline std::map<int, std::shared_ptr<CharacterStats>> PlayersStats;
     static inline std::shared_ptr<CharacterStats> MinePlayerStats;

@@ -32,7 +32,7 @@ bool SetAside(const fs::path& path) {
 struct ProfileFile::ThreadLoader {
     fs::path path = Path();
     std::optional<std::string> result;  // empty for no file, nothing for one that cannot be read
-    Worker worker{[this] {
+    Worker _thread{[this] {
         std::error_code error;
         result = fs::exists(path, error) || error ? ReadFile(path) : "";
     }};
@@ -42,7 +42,7 @@ struct ProfileFile::ThreadSaver {
     std::string bytes;
     fs::path path = Path();
     std::error_code error{};
-    Worker worker{[this] { error = WriteFileAtomically(path, bytes); }};
+    Worker _thread{[this] { error = WriteFileAtomically(path, bytes); }};
 };
 
 ProfileFile::ProfileFile() = default;
@@ -59,7 +59,7 @@ void ProfileFile::StartReading() {
     }
 }
 
-bool ProfileFile::IsReading() const { return loader && loader->worker.IsRunning(); }
+bool ProfileFile::IsReading() const { return loader && loader->_thread.IsRunning(); }
 
 bool ProfileFile::FinishReading(const std::function<void(std::string_view)>& parse) {
     if (!loader) return false;
@@ -91,10 +91,10 @@ void ProfileFile::StartWriting(std::string text) {
     }
 }
 
-bool ProfileFile::IsWriting() const { return saver && saver->worker.IsRunning(); }
+bool ProfileFile::IsWriting() const { return saver && saver->_thread.IsRunning(); }
 
 void ProfileFile::WaitForWriter() const {
-    if (saver) saver->worker.Wait();
+    if (saver) saver->_thread.Wait();
 }
 
 bool ProfileFile::TakeFailure() {

@@ -1,3 +1,4 @@
+#include "data/game_data.h"
 #include "data/game_settings.h"
 #include "data/worlds_data.h"
 #include "engine/scene/scene.h"
@@ -87,6 +88,21 @@ TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
     Do("run 4\nshot island.png\nstick 1 0\nuntil scene World1_Arena1 3\nstick 0 0\nuntil match.state Game 2");
     EXPECT_EQ(Me().perksProgress->gameLevel, level);
     EXPECT_EQ(Me().perksProgress->GetPerkLevel(PerkType::ElementFire), 1);
+}
+
+TEST_F(ModesTest, AWinnerWhoIsStillRidingAStoneGetsOffItOnTheIsland) {
+    StartArena(1, 0);
+    for (int i = 0; i < 3; ++i) Me().perksProgress->Upgrade(PerkType::ElementEarth, false);
+    FindBy(Core::GameData->Spells.all, &SpellData::stringId, "rolling_stone")->bulletSpeed = 0.1f;
+    Me().undead = true;
+    LeavePlayerAlone();
+    Do("hold Fire1 on\nrun 0.2\nhold Fire1 off");
+    ASSERT_TRUE(Me().isStoneForm);
+
+    ASSERT_TRUE(RunUntil([] { return Me().isCharOnIsland; }, 4));
+    driver->Run(0.5f);
+    EXPECT_FALSE(Me().isStoneForm);
+    EXPECT_LT(glm::distance(Me().Position(), Scene::Find<PlayerTeleportPoint>()->node->Position()), 0.1f);
 }
 
 TEST_F(ModesTest, TheLastArenaOfAWorldOpensTheNextWorldOnce) {

@@ -44,14 +44,17 @@ void ScreenshotManager::Shot() {
 // Drawn off screen, so the camera is as it was by the time that a frame is drawn.
 void ScreenshotManager::save(const Layer& layer) const {
     Camera& camera = *Camera::Main();
-    const auto previous = std::tuple(camera.clear, camera.background, camera.cullingMask);
-    camera.cullingMask = layer.mask;
+    const Camera::Clear previousClearFlag = camera.clear;
+    const Color previousBackground = camera.background;
+    const LayerMask previousCullingMask = std::exchange(camera.cullingMask, layer.mask);
     if (layer.transparent) {
         camera.clear = Camera::Clear::SolidColor;
         camera.background.a = 0;
     }
     const Bitmap picture = Graphics::DrawToBitmap(camera, {screenWidth, screenHeight});
-    std::tie(camera.clear, camera.background, camera.cullingMask) = previous;
+    camera.clear = previousClearFlag;
+    camera.background = previousBackground;
+    camera.cullingMask = previousCullingMask;
 
     const std::filesystem::path path = Device.dataDir / (prefix + layer.name + ".png");
     Log::Info("Saving {}", path.string());

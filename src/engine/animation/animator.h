@@ -19,7 +19,6 @@ public:
     void SetFloat(AnimatorParameter parameter, float value);
     // Holds until a transition uses it.
     void SetTrigger(AnimatorParameter parameter) { SetBool(parameter, true); }
-    void ResetTrigger(AnimatorParameter parameter) { SetBool(parameter, false); }
     // Back to the authored pose, the first state and the parameters' defaults.
     void WriteDefaultValues();
 

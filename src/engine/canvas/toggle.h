@@ -8,7 +8,6 @@ namespace Zorvane {
 // A switch that a tap turns over.
 class Toggle : public Control {
 public:
-    bool IsOn() const { return isOn; }
     void SetIsOn(bool value);
 
     void Describe(Fields& fields) override;

@@ -41,7 +41,6 @@ public:
     void AddImpulse(Vec3 impulse);
 
     // A kinematic body follows its node and is not pushed.
-    bool IsKinematic() const { return isKinematic; }
     // A ragdoll's bodies go back to where they were before it fell.
     void SetKinematic(bool kinematic);
     // Running, and not kinematic.

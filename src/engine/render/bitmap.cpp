@@ -26,11 +26,6 @@ bool Bitmap::SavePng(const std::filesystem::path& path) const {
     return stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4) != 0;
 }
 
-void Bitmap::Paste(const Bitmap& source, glm::ivec2 topLeft) {
-    for (int y = 0; y < source.size.y; ++y)
-        std::copy_n(source.At(0, y), source.size.x * 4, At(topLeft.x, topLeft.y + y));
-}
-
 void Bitmap::FlipVertically() {
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(At(0, y), At(0, y) + size.x * 4, At(0, size.y - 1 - y));
 }

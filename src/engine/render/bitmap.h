@@ -21,7 +21,6 @@ struct Bitmap {
 
     uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * size.x + x) * 4]; }
     const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * size.x + x) * 4]; }
-    void Paste(const Bitmap& source, glm::ivec2 topLeft);
     void FlipVertically();
 };
 

@@ -44,7 +44,6 @@ Shader::~Shader() { glDeleteProgram(program); }
 
 void Shader::Use() const { glUseProgram(program); }
 
-void Shader::Set(const char* uniform, int value) const { glUniform1i(glGetUniformLocation(program, uniform), value); }
 void Shader::Set(const char* uniform, float value) const { glUniform1f(glGetUniformLocation(program, uniform), value); }
 
 void Shader::Set(const char* uniform, Vec2 value) const {

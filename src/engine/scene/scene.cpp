@@ -40,12 +40,6 @@ Node* FindTagged(const std::vector<Node*>& nodes, std::string_view tag) {
 
 bool Scene::CanLoad(std::string_view sceneName) { return ScenePaths().contains(sceneName); }
 
-std::vector<std::string> Scene::AllNames() {
-    std::vector<std::string> names;
-    for (const auto& [sceneName, path] : ScenePaths()) names.push_back(sceneName);
-    return names;
-}
-
 void Scene::Load(std::string_view sceneName) {
     if (CanLoad(sceneName)) {
         requested = sceneName;

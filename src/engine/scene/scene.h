@@ -15,7 +15,6 @@ class Scene {
 public:
     static const std::string& Name() { return name; }
     static bool CanLoad(std::string_view sceneName);
-    static std::vector<std::string> AllNames();
 
     // At the end of this frame, destroys all that is not persistent and then creates the scene. Of several requests in
     // one frame the last holds. An unknown name is logged and changes nothing.

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
 #include "fighter/character.h"
+#include "fighter/fighter_query.h"
 
 namespace Zorvane {
 namespace {
@@ -18,10 +19,6 @@ constexpr float kHeight = 0.1f;
 constexpr float kFirstTick = 0.1f;
 constexpr float kTickPeriod = 1;
 constexpr float kFadeSeconds = 0.5f;
-
-Character* FighterOf(const Collider& collider) {
-    return collider.node->tag == "Player" ? collider.node->Get<Character>() : nullptr;
-}
 
 }  // namespace
 

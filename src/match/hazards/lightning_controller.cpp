@@ -7,9 +7,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail.h"
 #include "engine/scene/fields.h"
-#include "fighter/char_skin.h"
 #include "fighter/character.h"
-#include "match/game_core.h"
+#include "fighter/fighter_query.h"
 
 namespace Zorvane {
 namespace {
@@ -86,18 +85,9 @@ void LightningController::OnFrame(float dt) {
 // It never strikes where the player cannot see.
 Character* LightningController::nextTarget() const {
     if (!currentTarget || std::ssize(chars) > maxMoves) return nullptr;
-    Character* nearest = nullptr;
-    float nearestDistance = kLongestHop;
-    for (Character* fighter : GameCore::PlayersInRoom) {
-        if (!fighter || fighter->isDead() || fighter == owner ||
-            std::ranges::count(chars, fighter, &Ref<Character>::Get) > 0)
-            continue;
-        const float distance = glm::distance(fighter->Position(), currentTarget->Position());
-        if (distance >= nearestDistance || fighter->skin->IsOffScreen()) continue;
-        nearest = fighter;
-        nearestDistance = distance;
-    }
-    return nearest;
+    return NearestFighterInView(currentTarget->Position(), kLongestHop, [this](const Character* fighter) {
+        return !fighter->isDead() && fighter != owner && std::ranges::count(chars, fighter, &Ref<Character>::Get) == 0;
+    });
 }
 
 Routine LightningController::StartFromTo(Vec3 from, Ref<Node> target) {

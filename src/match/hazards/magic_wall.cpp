@@ -8,8 +8,9 @@ namespace Zorvane {
 
 static const ComponentType<MagicWall> componentType;
 
-void MagicWall::Config(Character* newOwner, const PerkData* perk, bool isUpdatable) {
+void MagicWall::Config(Character* newOwner, const PerkData* newPerk, bool isUpdatable) {
     owner = newOwner;
+    perk = newPerk;
     updatable = isUpdatable;
     if (!updatable) return;
     liveTime = perk->ValueByUpgradeFloat(0);

@@ -11,9 +11,10 @@ struct PerkData;
 class MagicWall : public Component {
 public:
     // An `updatable` one stands up in front of its owner for as long as the perk says.
-    void Config(Character* newOwner, const PerkData* perk, bool isUpdatable);
+    void Config(Character* newOwner, const PerkData* newPerk, bool isUpdatable);
 
     Ref<Character> owner;
+    const PerkData* perk = nullptr;  // null for a shield
 
 private:
     void OnFrame(float dt) override;

@@ -6,6 +6,7 @@
 #include "data/game_data.h"
 #include "engine/base/shutdown.h"
 #include "engine/scene/scene.h"
+#include "fighter/char_skin.h"
 #include "fighter/character.h"
 #include "match/arena/battle_royale_ring.h"
 #include "match/arena/player_teleport_point.h"
@@ -74,31 +75,32 @@ void GameModeArena::finish() {
     const int arenaId = GameCore::CurrentArenaData->id;
     const WorldData* world = Worlds().GetWorldByArena(arenaId);
     const int arenaIndex = Worlds().GetArenaIndex(arenaId);
-    const ArenaData* next = Worlds().GetNextArena(arenaId);
+    const ArenaData* nextArena = Worlds().GetNextArena(arenaId);
     if (world) Core::Analytics->SendArenaComplete(arenaIndex + 1, world->id, GameCore::CurrentLeagueId);
 
     ++ArenasComplete;
     GameCore::EarnPortalCrystals(GameCore::Me->CollectedPortalCrystals);
-    WorldWin = next == nullptr;
+    WorldWin = nextArena == nullptr;
     const WorldData* opened =
-        Core::Player->CompleteArana(arenaId) && !next ? Worlds().GetUnlockedWorldByArena(arenaId) : nullptr;
+        Core::Player->CompleteArana(arenaId) && !nextArena ? Worlds().GetUnlockedWorldByArena(arenaId) : nullptr;
     WorldUnlocked = opened ? opened->id : 0;
     PUNConnection::GameEnded = true;
 
     Core::WaitBefore(kVictoryPoseSeconds, Guarded(this, [=, this] {
-                         if (next && world && teleportPoint && !GameCore::Me->isDead())
-                             return moveToIsland(*world, arenaIndex, *next);
+                         if (nextArena && world && teleportPoint && !GameCore::Me->isDead())
+                             return moveToIsland(*world, arenaIndex, *nextArena);
                          if (GameCore::ClaimExit()) GameCore::LeaveToRewards();
                      }));
 }
 
-void GameModeArena::moveToIsland(const WorldData& world, int wonIndex, const ArenaData& next) {
+void GameModeArena::moveToIsland(const WorldData& world, int wonIndex, const ArenaData& nextArena) {
     ring->node->SetActive(false);
-    GameCore::CurrentArenaData = &next;
+    GameCore::CurrentArenaData = &nextArena;
     GameCore::TargetGameMode = GameMode::Arena;
     teleportPoint->SetType(PlayerTeleportPoint::IslandType::End);
 
     Character& me = *GameCore::Me;
+    me.skin->DestroyBullets();  // or a stone that is still rolling would carry its rider back
     me.PlaceAt(teleportPoint->node->Position());
     me.SetVictory(false);
     me.isCharOnIsland = true;

@@ -30,7 +30,7 @@ private:
 
     void countDeaths(int change);
     void finish();
-    void moveToIsland(const WorldData& world, int wonIndex, const ArenaData& next);
+    void moveToIsland(const WorldData& world, int wonIndex, const ArenaData& nextArena);
 
     PlayerTeleportPoint* teleportPoint = nullptr;
 };

@@ -61,9 +61,9 @@ void BonusesSpawner::trySpawnPellet() {
     Vec3 offset{Random.Range(-kJitter, kJitter), 0, Random.Range(-kJitter, kJitter)};
     for (int tried = 0; tried < kCellsPerAttempt; ++tried) {
         const Vec3 cell(x, 0, z);
-        const auto ground = Navigation::SamplePosition(cell + offset, tried == 0 ? kFarthestFromCell : 0);
-        if (ground && Utils::CheckPlanarDistance(*ground, cell, kFarthestFromCell)) {
-            offset = {ground->x - cell.x, 0, ground->z - cell.z};
+        const auto navHit = Navigation::SamplePosition(cell + offset, tried == 0 ? kFarthestFromCell : 0);
+        if (navHit && Utils::CheckPlanarDistance(*navHit, cell, kFarthestFromCell)) {
+            offset = {navHit->x - cell.x, 0, navHit->z - cell.z};
             const int key = Utils::Pairing(x, z);
             if (x <= maxx && z <= maxz && !points[key]) return place(key, cell + offset);
         }
