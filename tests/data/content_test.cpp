@@ -6,6 +6,7 @@
 #include "core/localization.h"
 #include "data/lookup.h"
 #include "engine/base/parse.h"
+#include "engine/canvas/text.h"
 #include "engine/system/resources.h"
 #include "profile/quests_manager.h"
 #include "services/in_app_store.h"
@@ -257,7 +258,7 @@ std::vector<std::string> TextKeysOf(const GameData& data) {
 }
 
 std::multiset<std::string> PlaceholdersIn(const std::string& text) {
-    static const std::regex placeholder(R"(\{\d+\}|%tag\d*)");
+    static const std::regex placeholder(R"(\{\d+\}|%tag\d*|</?color|\n)");
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
 }
 
@@ -272,7 +273,19 @@ TEST_F(Content, EveryTextExistsInEveryLanguageWithTheSamePlaceholders) {
             ASSERT_TRUE(cue != column.cues.end() && !cue->second.value.empty())
                 << key << " is missing in " << EnumName(language) << "; run scripts/fill-texts";
             EXPECT_EQ(PlaceholdersIn(cue->second.value), placeholders) << key << " in " << EnumName(language);
+            EXPECT_TRUE(Text::CanShow(cue->second.value)) << key << " in " << EnumName(language);
         }
+    }
+}
+
+// A name or a single word may well be the same in two languages; a sentence is not.
+TEST_F(Content, NoSentenceIsLeftInEnglish) {
+    constexpr int kFewestWords = 4;
+    const Localization::Table table = Localization::LoadTable();
+    for (const auto& [key, original] : table.at(Localization::English).cues) {
+        if (std::ssize(Split(original.value, ' ')) < kFewestWords) continue;
+        const auto repeats = [&](const auto& column) { return column.second.cues.at(key).value == original.value; };
+        EXPECT_EQ(std::ranges::count_if(table, repeats), 1) << key << " needs translating";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "platform/platform.h"
+#include "support/text_fit.h"
 
 namespace Zorvane {
 namespace {
@@ -66,6 +67,11 @@ void GameTest::Shot(std::string_view name) {
         std::filesystem::create_directories(folder);
         fmt::print("{}: {}\n", name, driver->Execute(fmt::format("shot {}/{}.png", folder, name)).dump());
     }
+}
+
+void GameTest::Look(std::string_view name) {
+    ExpectTextsFit(name);
+    Shot(name);
 }
 
 std::vector<nlohmann::json> GameTest::RecordedEvents(std::string_view event, std::string_view journal) {

@@ -31,6 +31,8 @@ protected:
     bool IsShown(std::string_view screen);
     // Kept only when ZORVANE_SHOTS names a folder.
     void Shot(std::string_view name);
+    // A shot of a screen whose texts must fit in every language.
+    void Look(std::string_view name);
     // The parameters of the events of that name in one of the services' journals, as of the last quit or flush.
     std::vector<nlohmann::json> RecordedEvents(std::string_view event, std::string_view journal = "analytics");
 

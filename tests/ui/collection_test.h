@@ -31,8 +31,7 @@ protected:
     // Lets the screen settle, checks that every label fits, and keeps a picture.
     void Look(std::string_view name, float seconds = 0.6f) {
         Do(fmt::format("run {}", seconds));
-        for (const Text* label : Canvases::VisibleLabels()) EXPECT_FALSE(label->Overflows()) << label->GetText();
-        Shot(name);
+        GameTest::Look(name);
     }
 
     // Closes the reward pop-up and says how many rewards it showed.

@@ -41,7 +41,7 @@ TEST_F(PopupsTest, WaitingRewardsAreShownNewestFirstEachInItsOwnWay) {
     for (const std::string& detail :
          std::vector<std::string>{"12 500", "30", Translate("world_2_title"), Translate("reward_key_tip"), ""}) {
         Do("run 0.5");
-        Shot("reward_" + detail.substr(0, 2));
+        Look("reward_" + detail.substr(0, 2));
         std::vector expected{Translate("reward_title"), detail, Translate("popup_ok")};
         std::erase(expected, "");
         EXPECT_EQ(TextsOf(popup), expected);

@@ -23,8 +23,12 @@ bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(char
 // Chinese and Japanese break between any two characters; Korean, like the rest, at its blanks.
 bool IsIdeographic(char32_t c) { return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xff9f); }
 
+// A run of katakana is one word.
+bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ー' && c != U'・'; }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsOneOf(after, kNeverFirst) || IsOneOf(before, kNeverLast)) return false;
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     if (before == '-') return after > '9';
     return IsOneOf(before, kBlanks) || IsIdeographic(before) || IsIdeographic(after) ||
            IsOneOf(after, kThaiSyllableStarts) || IsOneOf(before, kThaiSyllableEnds);

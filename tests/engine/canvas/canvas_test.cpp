@@ -175,6 +175,8 @@ TEST_F(CanvasTest, TextWrapsInEveryScriptAndShrinksRatherThanSplitAWord) {
         EXPECT_LE(label.ShownSize().x, 200);
         EXPECT_GT(label.ShownSize().y, 60);
     }
+    label.SetText("トロフィーロード");
+    EXPECT_LT(label.ShownSize().y, 30);
     label.SetText("Geschwindigkeitsbonus");
     EXPECT_LT(label.ShownSize().y, 30);
     EXPECT_FALSE(label.Overflows());

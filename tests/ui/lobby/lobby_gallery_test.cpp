@@ -1,5 +1,3 @@
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/text.h"
 #include "engine/system/device_settings.h"
 #include "support/lobby_journey.h"
 #include "ui/lobby/home/ui_lobby.h"
@@ -38,9 +36,7 @@ protected:
 
     void Look(std::string_view name, float after = 1) {
         Do(fmt::format("run {}", after));
-        for (const Text* label : Canvases::VisibleLabels())
-            EXPECT_FALSE(label->Overflows()) << name << ": " << label->GetText();
-        Shot(fmt::format("lobby_{}_{}", GetParam().x, name));
+        GameTest::Look(fmt::format("lobby_{}_{}", GetParam().x, name));
     }
 
     void Visit(std::string_view button, std::string_view name) {
@@ -49,7 +45,7 @@ protected:
     }
 };
 
-TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClipped) {
+TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClippedInAnyLanguage) {
     Look("new");
     PlayForSomeDays();
     Visit("UILobby/btnPlay", "worlds");

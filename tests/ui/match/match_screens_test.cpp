@@ -60,7 +60,7 @@ TEST_F(MatchScreens, ARunBuysOneReviveWithAnAdThenEverDearerOnesWithGemsThenOneF
     StartArena();
     const int left = GameCore::GameMode->LeftPlayers;
     Die();
-    Shot("revive_ad");
+    Look("revive_ad");
     EXPECT_FALSE(CanTap("UILifeForAds/hardBtn"));
     Tap("UILifeForAds/adsBtn");
     WatchAd();
@@ -75,7 +75,7 @@ TEST_F(MatchScreens, ARunBuysOneReviveWithAnAdThenEverDearerOnesWithGemsThenOneF
     }
 
     Die();
-    Shot("revive_store");
+    Look("revive_store");
     Tap("UILifeForAds/inappBtn");
     Do("until buttons Store/buy 1\nclock 1000\ntap Store/buy\nrun 1.5");
     EXPECT_FALSE(GameCore::Me->isDead());
@@ -119,7 +119,7 @@ TEST_F(MatchScreens, TheFirstRewardsBringALevelAndAKeyAndAnAdMultipliesThemOnce)
     Tap("UIRewardPopup/okBtn");
     Do("run 0.5\nshot level_up.png");
     Do("dismiss 5");
-    Shot("rewards");
+    Look("rewards");
     EXPECT_EQ(Balance().Level, 1);
     EXPECT_EQ(Balance().Key1, 1);
     EXPECT_FALSE(CanTap("UIGameRewardsArena/btnRestart"));
@@ -150,7 +150,7 @@ TEST_F(MatchScreens, LevelsGainedTogetherAreChosenOneAfterAnother) {
     EXPECT_THAT(chosen, testing::IsEmpty()) << "the cards are still spinning";
     for (const char* card : {"UIChoosePerk/card0", "UIChoosePerk/card2", "UIChoosePerk/card1"}) {
         Do("run 0.8");
-        Shot(fmt::format("cards_{}", chosen.size()));
+        Look(fmt::format("cards_{}", chosen.size()));
         Tap(card);
     }
     Do("run 0.5");
@@ -175,7 +175,7 @@ TEST_F(MatchScreens, AnIslandBonusIsGivenForAnAdAndOnlyOnce) {
     };
     me.SetHealthPercent(0.5f);
     visitHealer();
-    Shot("island_bonus");
+    Look("island_bonus");
     Tap("UIConfirmGameBonusAds/healBtn");
     WatchAd();
     EXPECT_EQ(me.perksProgress->health, me.perksProgress->maxHealth);
