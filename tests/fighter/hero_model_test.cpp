@@ -50,6 +50,39 @@ TEST_F(HeroModelTest, EveryModelHasWhatTheSkinLooksForAndIsLightEnough) {
     }
 }
 
+TEST_F(HeroModelTest, NoTwoHeroesShareASilhouette) {
+    constexpr int kCell = 200, kColumns = 6, kLeastDifference = kCell * kCell / 50;
+    const auto corner = [](int index) { return glm::ivec2(index % kColumns, index / kColumns) * kCell; };
+    std::vector<std::string> names;
+    std::string portraits;
+    for (const std::filesystem::path file : Resources::List("templates/heroes", ".xml")) {
+        if (!file.stem().string().starts_with("hero_")) continue;
+        const glm::ivec2 at = corner(std::ssize(names));
+        portraits += fmt::format(R"(<icon sprite="{}" anchor="topLeft" at="{} {}" size="{}"/>)",
+                                 names.emplace_back(file.stem()), at.x, -at.y, kCell);
+    }
+    Spawn(fmt::format(R"(<Node><Canvas/><image color="#f0f" anchor="fill"/>{}</Node>)", portraits));
+    RunFrames(1);
+    const Bitmap sheet = engine->TakeScreenshot().picture;
+    if (const char* folder = std::getenv("ZORVANE_SHOTS")) {
+        EXPECT_TRUE(sheet.SavePng(fmt::format("{}/heroes_sheet.png", folder)));
+    }
+
+    const auto isBackground = [&](int hero, int pixel) {
+        const glm::ivec2 at = corner(hero) + glm::ivec2(pixel % kCell, pixel / kCell);
+        return std::ranges::equal(std::span(sheet.pixels).subspan(4 * (at.y * sheet.size.x + at.x), 3),
+                                  std::array{255, 0, 255});
+    };
+    for (int one = 0; one < std::ssize(names); ++one) {
+        for (int other = 0; other < one; ++other) {
+            int difference = 0;
+            for (int pixel = 0; pixel < kCell * kCell; ++pixel)
+                difference += isBackground(one, pixel) != isBackground(other, pixel);
+            EXPECT_GT(difference, kLeastDifference) << names[one] << " and " << names[other];
+        }
+    }
+}
+
 TEST_F(HeroModelTest, TheFeetKeepFallingInTurnThroughAThrow) {
     Node* hero = Template::Load("templates/heroes/hero_1").Instantiate();
     std::string steps;
