@@ -76,6 +76,10 @@ TEST_F(AudioManagerTest, SwitchesSilenceTheirGroupsAndALateTouchEndsAMute) {
     preferences.SetMusic(false);
     EXPECT_EQ(Mixer::GainOf(MixerGroup::Music), 0);
     EXPECT_EQ(Mixer::GainOf(MixerGroup::Sounds), 1);
+    preferences.SetSound(false);
+    preferences.SetMusic(true);
+    EXPECT_GT(Mixer::GainOf(MixerGroup::Music), 0);
+    EXPECT_EQ(Mixer::GainOf(MixerGroup::Sounds), 0);
 
     RunSeconds(5);
     audio->Mute();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/localization.h"
+#include "core/utils.h"
 #include "data/lookup.h"
 #include "engine/base/parse.h"
 #include "engine/canvas/text.h"
@@ -255,6 +256,51 @@ std::vector<std::string> TextKeysOf(const GameData& data) {
     for (const WorldData& world : data.Worlds.leagues[0].worlds) keys.push_back(WorldsData::GetWorlNameKey(world.id));
     keys.insert(keys.end(), kEnumNames<QuestType>.begin(), kEnumNames<QuestType>.end());
     return keys;
+}
+
+TEST_F(Content, NothingSharesItsPictureOrItsWords) {
+    const auto english = Localization::LoadTable().at(Localization::English).cues;
+    std::set<std::string> pictures, words;
+    const auto expectOwn = [&](Sprite picture, std::initializer_list<std::string> keys) {
+        EXPECT_TRUE(picture && pictures.insert(picture.Name()).second) << *keys.begin();
+        for (const std::string& key : keys) EXPECT_TRUE(words.insert(english.at(key).value).second) << key;
+    };
+    const GameData& data = Catalogue();
+    const UIIcons& icons = Settings().Icons;
+
+    for (const PerkData& perk : data.Perks.Perks) expectOwn(perk.icon, {perk.title, perk.description()});
+    words.clear();  // a spell may bear the name of its behaviour
+    for (const SpellData& spell : data.Spells.all) expectOwn(spell.icon, {spell.title, spell.description});
+    for (const SkinData& hero : data.Skins)
+        expectOwn(hero.icon, {fmt::format("skin_name_{}", hero.id), fmt::format("skin_desc_{}", hero.id)});
+    for (const WeaponData& weapon : Core::WeaponsData->Weapons)
+        expectOwn(Core::WeaponsData->GetView(weapon.id).icon, {weapon.itemName()});
+    for (const EquipItemData& item : data.Equip.items) expectOwn(item.icon, {item.itemName()});
+    for (const WorldData& world : data.Worlds.leagues[0].worlds)
+        expectOwn(icons.GetWorldIcon(world.id), {WorldsData::GetWorlNameKey(world.id)});
+    for (int kind = 0; const std::string_view key : kEnumNames<QuestType>)
+        expectOwn(icons.GetQuestIcon(QuestType{kind++}), {std::string(key)});
+    for (int league = 0; const char* key : {"bronze_league_name", "silver_league_name", "gold_league_name"})
+        expectOwn(icons.leaguesBg.at(league++), {key});
+}
+
+// These figures are written into a screen or a text.
+TEST_F(Content, TheShopPromisesWhatTheCatalogueGives) {
+    using testing::HasSubstr;
+    const auto amount = [](const char* product, size_t reward) {
+        return Utils::NumberWithSpacec(Catalogue().GetAppStoreProductById(product)->rewards.at(reward).number);
+    };
+    const std::string bank = *Resources::Read("screens/shop/bank.xml");
+    EXPECT_THAT(bank, HasSubstr(fmt::format(R"(icon="coin" text="{}")", amount("starterpack1", 1))));
+    EXPECT_THAT(bank, HasSubstr(fmt::format(R"(icon="key2" text="{}")", amount("starterpack1", 2))));
+    EXPECT_THAT(*Resources::Read("screens/offers/seasonal_offer.xml"),
+                HasSubstr(fmt::format(R"(picture="gems" text="{}")", amount("winterpack", 2))));
+
+    const auto& miner = Settings().Miner;
+    for (const auto& [language, column] : Localization::LoadTable()) {
+        for (const int64_t figure : {miner.minerDurationSec / (24 * 3600), int64_t{miner.totalMinerCrystals}})
+            EXPECT_THAT(column.cues.at("miner_hint").value, HasSubstr(std::to_string(figure))) << EnumName(language);
+    }
 }
 
 std::multiset<std::string> PlaceholdersIn(const std::string& text) {

@@ -66,11 +66,12 @@ float RangeOf(const Character& fighter) {
 
 Pilot::Pilot(Character& hero) : me(&hero) {
     for (const Trap* trap : Scene::FindAll<Trap>()) traps.push_back(trap->node->Position());
+    if (const auto* exit = Scene::Find<NextArenaTeleport>()) teleport = exit->node->Position();
 }
 
 Pilot::Thumbs Pilot::Decide(float dt) {
     if (!me->Spawned || me->isDead()) return {};
-    if (me->isCharOnIsland) return {me->ToMoveInput(wayTo(Scene::Find<NextArenaTeleport>()->node->Position()))};
+    if (me->isCharOnIsland) return {me->ToMoveInput(wayTo(teleport))};
 
     look(dt);
     if ((untilNextThought -= dt) <= 0) {
@@ -174,6 +175,11 @@ std::optional<Vec3> Pilot::errand() const {
         const bool useful =
             !item->taken && (!item->owner || item->owner == me) && me->perksProgress->HealthShare() < 0.85f;
         if (useful) consider(Flat(item->node->Position()), 6);
+    }
+    Collider* nearby[16];
+    for (const Collider* collider : Physics::OverlapSphere(me->Position(), 8, LayerMask::Named("Pickups"), nearby)) {
+        const auto* crystal = collider->node->GetInParents<PortalCrystal>();
+        if (crystal && !crystal->taken) consider(Flat(crystal->node->Position()), 3);
     }
     if (secondsAlone > kSecondsBeforeHunting && !EnemiesOf(*me).empty()) return best;
 

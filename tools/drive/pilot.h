@@ -41,6 +41,7 @@ private:
 
     Ref<Character> me;
     std::vector<Vec3> traps;
+    Vec3 teleport{0};
 
     Ref<Character> target;
     Vec3 targetWasAt{0}, targetVelocity{0};

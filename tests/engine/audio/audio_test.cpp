@@ -13,6 +13,17 @@ float Peak(std::span<const float> samples, size_t first = 0, size_t stride = 1) 
     return peak;
 }
 
+// Of the loudest tenth of a second, in decibels below full scale.
+float Loudness(std::span<const float> samples) {
+    const size_t stretch = 2 * SamplesIn(0.1f);
+    double energy = 0, most = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i] - (i < stretch ? 0 : samples[i - stretch] * samples[i - stretch]);
+        most = std::max(most, energy);
+    }
+    return static_cast<float>(10 * std::log10(most / static_cast<double>(stretch)));
+}
+
 // The largest change from one sample of a channel to its next.
 float LargestJump(std::span<const float> samples) {
     float jump = 0;
@@ -40,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(AudioTest, EveryClipIsHeardWithoutClippingAndEffectsEndInSilence) {
+TEST_F(AudioTest, EveryClipIsEvenlyLoudWithoutClippingAndEffectsEndInSilence) {
     AudioSource* source = Hum();
     for (const AudioClip& clip : AudioClip::All()) {
         SCOPED_TRACE(clip.Name());
@@ -50,6 +61,7 @@ TEST_F(AudioTest, EveryClipIsHeardWithoutClippingAndEffectsEndInSilence) {
         source->Play();
         const std::vector<float> heard = Speakers::Record(std::min(clip.Length(), 3.0f));
         EXPECT_THAT(Peak(heard), testing::AllOf(testing::Gt(0.08f), testing::Lt(0.9f)));
+        EXPECT_NEAR(Loudness(heard), -20.5, 6.5);
         if (clip.Length() < 3) {
             EXPECT_LT(Peak(std::span(heard).last(20)), 0.005f);
         }

@@ -1,0 +1,186 @@
+// The figures of docs/balance.md. Its tables come from the disabled tests, which take minutes.
+
+#include <fmt/ranges.h>
+
+#include "balance/thrifty_player.h"
+#include "data/game_data.h"
+#include "drive/autoplay.h"
+#include "engine/scene/scene.h"
+#include "engine/system/clock.h"
+#include "match/game_states.h"
+#include "match/modes/game_mode_arena.h"
+#include "match/pun_connection.h"
+#include "profile/player_data.h"
+#include "support/match_test.h"
+#include "ui/ui_base.h"
+
+namespace Zorvane {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+constexpr int kWorlds = 6, kArenas = 4;
+constexpr int kStages = 3 * kWorlds;  // the worlds of all leagues, in the order of the road and from 0
+constexpr float kLongestMatch = 180;
+
+// Equipment of one quality throughout, and the stages on which it is measured.
+struct Kit {
+    const char* name;
+    int hero, heroLevel;
+    int weapon, armor, ring1, ring2;  // 0 for no ring
+    int itemLevel;
+    int firstStage, lastStage;
+};
+constexpr Kit kKits[] = {
+    {"starter", 1, 1, 1, 1, 0, 0, 0, 0, 5}, {"q2", 3, 13, 3, 3, 1, 3, 0, 1, 6},
+    {"q3", 6, 23, 6, 5, 3, 5, 1, 4, 10},    {"q4", 11, 33, 10, 7, 5, 7, 1, 9, 15},
+    {"q5", 13, 42, 13, 9, 7, 9, 1, 14, 17}, {"top", 13, 50, 15, 9, 9, 10, 9, 17, 17},
+};
+constexpr const Kit &kStarter = kKits[0], &kTop = kKits[5];
+void PrintTo(const Kit& kit, std::ostream* out) { *out << kit.name; }
+
+std::string NameOf(int stage) { return fmt::format("{}-{}", stage / kWorlds + 1, stage % kWorlds + 1); }
+
+class BalanceTest : public MatchTest {
+protected:
+    static PlayerBalance& Balance() { return Core::Player->Balance(); }
+
+    void NewProfile(uint64_t seed, const Kit& kit = kStarter) {
+        Quit();
+        std::filesystem::remove_all(data.path);
+        std::filesystem::create_directories(data.path);
+        config.seed = seed;
+        LaunchToLobby();
+        Core::Player->Skins().Update();  // as the hero shop does; it also brings the bots' heroes to their levels
+        if (kit.hero != kStartingSkinId) Wear(kit);
+    }
+
+    static void Wear(const Kit& kit) {
+        PlayerData& player = *Core::Player;
+        player.UnlockSkin(kit.hero, "test");
+        player.ChooseSkin(kit.hero);
+        while (player.Skins().GetSkinLevel(kit.hero) < kit.heroLevel) player.Skins().UpgradeSkin(kit.hero);
+
+        using enum PlayerEquipmentItemType;
+        for (PlayerEquipmentItem item :
+             {PlayerEquipmentItem{w, kit.weapon}, {a, kit.armor}, {r, kit.ring1}, {r, kit.ring2}}) {
+            item.p = EquipUpgradeData::getPointToUpgrade(item.GetQuality(), kit.itemLevel);
+            player.Equipment().EquipItem(player.Equipment().AddItem(item), PlayerEquipSlotType::none);
+        }
+    }
+
+    // The match was started from under them.
+    static void CloseLobbyPopups() {
+        for (UIBase* screen : Scene::FindAll<UIBase>()) {
+            const std::string& name = screen->node->name;
+            if (name.ends_with("Offer") || name == "UIDailyBonus" || name == "UIRateUs") screen->Hide();
+        }
+    }
+
+    // One life, without the island's gifts. Returns the seconds of each arena that was won.
+    std::vector<int> PlayRun(int stage, size_t arenas = kArenas) {
+        Balance().currentLeague = stage / kWorlds;
+        StartArena(stage % kWorlds + 1, 0);
+        CloseLobbyPopups();
+        std::vector<int> won;
+        while (true) {
+            const float start = Clock::Time();
+            Autoplay(*driver, kLongestMatch, [] { return PUNConnection::GameEnded || Me().isDead(); });
+            if (Me().isDead()) return won;
+            if (!PUNConnection::GameEnded) throw std::runtime_error("the match does not end");
+            won.push_back(RoundToInt(Clock::Time() - start));
+            if (won.size() == arenas) return won;
+            Autoplay(*driver, 20, [] { return !PUNConnection::GameEnded && GameStates::IsPlaying(); });
+        }
+    }
+
+    // Plays the next world on the road, lets any offer of a revive lapse, collects, and comes back to a fresh lobby.
+    // Returns the seconds that it took.
+    float PlayNextRun() {
+        const float start = Clock::Time();
+        const size_t won = PlayRun(Stage()).size();
+        Do("until screens UIGameRewardsArena 20\nrun 4");
+        const float seconds = Clock::Time() - start;
+        arenasWon = static_cast<int>(won);
+        ++config.seed;
+        LaunchToLobby();
+        return seconds;
+    }
+
+    static int Stage() {
+        return Balance().currentLeague * kWorlds + static_cast<int>(Balance().completeAranas.size()) / kArenas;
+    }
+
+    int arenasWon = 0;
+};
+
+TEST_F(BalanceTest, ANewcomerWinsTheFirstArenaAndIsRewardedForTheFirstRun) {
+    NewProfile(1);
+    PlayNextRun();
+    EXPECT_GE(arenasWon, 1);
+    const Gains gains = VisitLobby();
+    EXPECT_GE(gains.chests, 1);
+    EXPECT_GE(gains.upgrades, 1);
+}
+
+TEST_F(BalanceTest, TheLastWorldStopsAStarterButNotTopEquipment) {
+    NewProfile(1);
+    EXPECT_LT(PlayRun(kWorlds - 1).size(), kArenas);
+    Wear(kTop);
+    EXPECT_THAT(PlayRun(kStages - 1, 1), testing::ElementsAre(AllOf(Ge(25), Le(120))));
+}
+
+class Curve : public BalanceTest, public testing::WithParamInterface<Kit> {};
+INSTANTIATE_TEST_SUITE_P(Balance, Curve, testing::ValuesIn(kKits), testing::PrintToStringParamName());
+
+TEST_P(Curve, DISABLED_Sweep) {
+    constexpr int kSeeds = 10;
+    const Kit& kit = GetParam();
+    for (int stage = kit.firstStage; stage <= kit.lastStage; ++stage) {
+        std::array<int, kArenas> wins{};
+        std::vector<int> seconds;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            NewProfile(100 * stage + seed, kit);
+            const std::vector<int> won = PlayRun(stage);
+            for (size_t arena = 0; arena < won.size(); ++arena) ++wins[arena];
+            seconds.insert(seconds.end(), won.begin(), won.end());
+        }
+        if (seconds.empty()) seconds.push_back(0);
+        std::ranges::sort(seconds);
+        fmt::print("| {} | {} | {} | {}, {}, {} |\n", kit.name, NameOf(stage), fmt::join(wins, " "), seconds.front(),
+                   seconds[seconds.size() / 2], seconds.back());
+        std::fflush(stdout);
+    }
+}
+
+class Career : public BalanceTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Balance, Career, testing::Values(1000, 2000, 3000));
+
+// An hour a day, from a new profile to the end of the road.
+TEST_P(Career, DISABLED_Sweep) {
+    constexpr float kHour = 3600, kSecondsInLobby = 30;
+    NewProfile(GetParam());
+    float played = 0;
+    int hour = 0, barrenRuns = 0;
+    for (int run = 1; Stage() < kStages; ++run) {
+        ASSERT_LT(hour, 12) << "stuck in " << NameOf(Stage());
+        const int stage = Stage();
+        played += PlayNextRun() + kSecondsInLobby;
+        const Gains gains = VisitLobby();
+        fmt::print("| {} | {:.0f} | {} | {} | {} | {} | {} | {} |\n", run, played / 60, NameOf(stage), arenasWon,
+                   gains.chests, gains.heroes, gains.upgrades, DescribeKit());
+        std::fflush(stdout);
+
+        barrenRuns = gains.heroes + gains.upgrades > 0 ? 0 : barrenRuns + 1;
+        EXPECT_TRUE(hour > 0 || barrenRuns < 3);
+        if (played < static_cast<float>(hour + 1) * kHour) continue;
+        ++hour;
+        Do("clock 86400");
+        LaunchToLobby();
+    }
+}
+
+}  // namespace
+}  // namespace Zorvane
