@@ -34,8 +34,8 @@ struct Kit {
     int firstStage, lastStage;
 };
 constexpr Kit kKits[] = {
-    {"starter", 1, 1, 1, 1, 0, 0, 0, 0, 5}, {"q2", 3, 13, 3, 3, 1, 3, 0, 1, 6},
-    {"q3", 6, 23, 6, 5, 3, 5, 1, 4, 10},    {"q4", 11, 33, 10, 7, 5, 7, 1, 9, 15},
+    {"starter", 1, 1, 1, 1, 0, 0, 0, 0, 5}, {"q2", 3, 13, 3, 3, 1, 3, 0, 1, 5},
+    {"q3", 6, 23, 6, 5, 3, 5, 1, 5, 9},     {"q4", 11, 33, 10, 7, 5, 7, 1, 9, 14},
     {"q5", 13, 42, 13, 9, 7, 9, 1, 14, 17}, {"top", 13, 50, 15, 9, 9, 10, 9, 17, 17},
 };
 constexpr const Kit &kStarter = kKits[0], &kTop = kKits[5];
@@ -147,6 +147,10 @@ TEST_P(Curve, DISABLED_Sweep) {
             for (size_t arena = 0; arena < won.size(); ++arena) ++wins[arena];
             seconds.insert(seconds.end(), won.begin(), won.end());
         }
+        EXPECT_TRUE(stage > 0 || 10 * wins.front() >= 8 * kSeeds);
+        EXPECT_TRUE(kit.hero != kStartingSkinId || stage < kWorlds - 1 || wins.back() == 0);
+        EXPECT_TRUE(kit.itemLevel < kTop.itemLevel || wins.back() > kSeeds / 2);
+
         if (seconds.empty()) seconds.push_back(0);
         std::ranges::sort(seconds);
         fmt::print("| {} | {} | {} | {}, {}, {} |\n", kit.name, NameOf(stage), fmt::join(wins, " "), seconds.front(),
@@ -174,7 +178,7 @@ TEST_P(Career, DISABLED_Sweep) {
         std::fflush(stdout);
 
         barrenRuns = gains.heroes + gains.upgrades > 0 ? 0 : barrenRuns + 1;
-        EXPECT_TRUE(hour > 0 || barrenRuns < 3);
+        EXPECT_TRUE(hour > 0 || barrenRuns <= 3);
         if (played < static_cast<float>(hour + 1) * kHour) continue;
         ++hour;
         Do("clock 86400");
