@@ -22,7 +22,7 @@ BuildSettings Load() {
     json.at("savePassPhrase").get_to(settings.savePassPhrase);
     json.at("adSdkKey").get_to(settings.adSdkKey);
     json.at("interstitialAdUnitId").get_to(settings.interstitialAdUnitId);
-    json.at("rewardedAdUnitIds").get_to(settings.rewardedAdUnitIds);
+    json.at("rewardedAdUnitId").get_to(settings.rewardedAdUnitId);
     json.at("bannerAdUnitId").get_to(settings.bannerAdUnitId);
     json.at("analyticsApiKey").get_to(settings.analyticsApiKey);
     json.at("consentSettingsId").get_to(settings.consentSettingsId);

@@ -16,7 +16,7 @@ struct BuildSettings {
     std::string savePassPhrase;
     std::string adSdkKey;
     std::string interstitialAdUnitId;
-    std::vector<std::string> rewardedAdUnitIds;
+    std::vector<std::string> rewardedAdUnitId;
     std::string bannerAdUnitId;
     std::string analyticsApiKey;
     std::string consentSettingsId;

@@ -28,7 +28,7 @@ const BuildSettings& Account() { return BuildSettings::Get(); }
 
 void ApplovinManager::Init() {
     setVideoRequestByTimePlacement(Account().interstitialAdUnitId, 0);
-    for (const std::string& unit : Account().rewardedAdUnitIds) setVideoRequestByTimePlacement(unit, 0);
+    for (const std::string& unit : Account().rewardedAdUnitId) setVideoRequestByTimePlacement(unit, 0);
     Sdk().onInitialized.Subscribe(this, &ApplovinManager::onSdkInitialized);
     Sdk().Initialize(Account().adSdkKey);
 }
@@ -112,8 +112,8 @@ void ApplovinManager::loadInterstitial() {
 }
 
 void ApplovinManager::loadRewarded() {
-    if (Account().rewardedAdUnitIds.empty()) return;
-    const std::string& unit = Account().rewardedAdUnitIds.front();
+    if (Account().rewardedAdUnitId.empty()) return;
+    const std::string& unit = Account().rewardedAdUnitId.front();
     Log::Info("applovindb load rewarded ad {}", unit);
     setVideoRequestByTimePlacement(unit, Clock::Time());
     Sdk().Load(AdNetwork::Format::Rewarded, unit);
@@ -125,7 +125,7 @@ float ApplovinManager::getVideoRequestByTimePlacement(std::string_view unit) con
 }
 
 const std::string* ApplovinManager::readyRewardedUnit() const {
-    for (const std::string& unit : Account().rewardedAdUnitIds) {
+    for (const std::string& unit : Account().rewardedAdUnitId) {
         if (initialized && Sdk().IsReady(unit)) return &unit;
     }
     return nullptr;

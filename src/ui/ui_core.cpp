@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "engine/input/input.h"
 #include "engine/scene/blueprint.h"
+#include "engine/system/device.h"
 #include "match/game_core.h"
 #include "match/pun_connection.h"
 #include "ui/lobby/equipment/equip_tutorial.h"
@@ -111,6 +112,7 @@ void UICore::SetState(UIState newState) {
     // Only an arena has rewards to show; without this the player would be left on an empty screen.
     current = newState == GameRewards && !LastMatchWasArena() ? Lobby : newState;
     updateUI();
+    if (current == Lobby || current == Game) Device.ReleaseMemory();
     if (current == Lobby || current == GameRewards) choosePerk->Hide();
     onStateChanged.Raise(current);
     updateLobbyCharacter();
@@ -176,8 +178,7 @@ void UICore::BackAction() {
         case Spellbook: return askOrFallBack(spellBook, Lobby);
         case Portal: return askOrFallBack(skinsPortal, Skins);
         case GameModes:
-        case BossFightMenu:
-        case Weapons: return SetState(Lobby);  // where the developer panel leads
+        case BossFightMenu: return SetState(Lobby);  // where the developer panel leads
         case Equip:
             if (!equipUpgrade->Active()) return askOrFallBack(slotEquip, Lobby);
             equipUpgrade->Hide();

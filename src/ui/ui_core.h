@@ -85,6 +85,8 @@ enum class UIState {
     Portal
 };
 
+using OnUIStateChanged = Event<UIState>;
+
 // The root of all screens. The state says which full screens are shown; pop-ups are shown and hidden directly.
 class UICore : public Component {
 public:
@@ -95,7 +97,7 @@ public:
     void SetState(UIState newState);
     UIState state() const { return current; }
     // Raised after the screens were switched.
-    Event<UIState> onStateChanged;
+    OnUIStateChanged onStateChanged;
 
     void BackAction();
     // False while something in front of the match should keep the joystick still.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "drive/observer.h"
+#include "engine/render/graphics.h"
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "platform/platform.h"
@@ -71,7 +72,14 @@ void GameTest::Shot(std::string_view name) {
 
 void GameTest::Look(std::string_view name) {
     ExpectTextsFit(name);
+    ExpectWithinDrawingBudget(name);
     Shot(name);
+}
+
+void GameTest::ExpectWithinDrawingBudget(std::string_view name) {
+    const DrawStats stats = driver->application.GetEngine().TakeScreenshot().stats;
+    EXPECT_LE(stats.drawCalls, 120) << name;
+    EXPECT_LE(stats.triangles, 40'000) << name;
 }
 
 std::vector<nlohmann::json> GameTest::RecordedEvents(std::string_view event, std::string_view journal) {

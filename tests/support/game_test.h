@@ -31,8 +31,10 @@ protected:
     bool IsShown(std::string_view screen);
     // Kept only when ZORVANE_SHOTS names a folder.
     void Shot(std::string_view name);
-    // A shot of a screen whose texts must fit in every language.
+    // A shot of a screen whose texts must fit in every language, and which must be cheap to draw.
     void Look(std::string_view name);
+    // Draws the frame, which must fit what a phone can afford.
+    void ExpectWithinDrawingBudget(std::string_view name);
     // The parameters of the events of that name in one of the services' journals, as of the last quit or flush.
     std::vector<nlohmann::json> RecordedEvents(std::string_view event, std::string_view journal = "analytics");
 

@@ -1,9 +1,11 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/system/clock.h"
 #include "services/time_manager.h"
 #include "support/engine_test.h"
+#include "ui/widgets/slot_button.h"
 #include "ui/widgets/timer.h"
 
 namespace Zorvane {
@@ -41,6 +43,22 @@ TEST_F(WidgetsTest, OnlyTheLastTabThatWasTappedMovesTheView) {
     EXPECT_NEAR(root->GetInChildren<ScrollView>()->NormalizedPosition().x, 0.5f, 0.05f);
     EXPECT_NE(root->Find("middle")->GetInChildren<Text>()->color, Color());
     EXPECT_EQ(root->Find("end")->GetInChildren<Text>()->color, Color());
+}
+
+TEST_F(WidgetsTest, ASpriteAnimationCyclesFromItsFirstSprite) {
+    const Image* image =
+        Spawn(R"(<image><ImageSpriteAnimation image="." maskSprites="coin gem" fps="2"/></image>)")->Get<Image>();
+    for (const char* sprite : {"coin", "gem", "coin"}) {
+        RunSeconds(0.55f);
+        EXPECT_EQ(image->sprite, Sprite::Named(sprite));
+    }
+}
+
+TEST_F(WidgetsTest, ASlotFindsThePartsThatItHas) {
+    auto* slot = Spawn(R"(<blankbutton><SlotButton/><image name="Image-lock"/></blankbutton>)")->Get<SlotButton>();
+    slot->Init();
+    EXPECT_TRUE(slot->btn && slot->lockImage);
+    EXPECT_FALSE(slot->lockText);
 }
 
 }  // namespace

@@ -12,6 +12,14 @@ namespace Zorvane {
 static const ComponentType<Canvas> canvasType;
 static const ComponentType<CanvasGroup> groupType;
 static const ComponentType<Mask> maskType;
+static const ComponentType<Curtain> curtainType;
+
+static bool IsClosedCurtain(const ShownNode& shown) {
+    if (shown.tint.a < 1 || !shown.node->Get<Curtain>()) return false;
+    const Rect covered = shown.placement.Bounds(), screen = Placement::OfScreen().Bounds();
+    return glm::round(glm::max(covered.min, screen.min)) == screen.min &&
+           glm::round(glm::min(covered.max, screen.max)) == screen.max;
+}
 
 bool Canvas::Hides(const Node& node) {
     const auto* canvas = node.Get<Canvas>();
@@ -47,6 +55,7 @@ void Canvases::Draw(Overlay& overlay) {
     WorldText::DrawAll(overlay);
     for (const ShownNode& shown : ShownNodes()) {
         if (shown.tint.a <= 0) continue;
+        overlay.hidesWorld |= IsClosedCurtain(shown);
         for (const auto& component : shown.node->Components()) {
             auto* drawable = dynamic_cast<CanvasDrawable*>(component.get());
             if (!drawable || !component->IsRunning()) continue;

@@ -50,6 +50,9 @@ public:
 // What is below it is seen and touched only inside the upright box around its rectangle.
 class Mask : public Component {};
 
+// Marks an opaque picture. While that fills the screen at full strength, the world behind it is not drawn.
+class Curtain : public Component {};
+
 // All the running canvases together.
 namespace Canvases {
 

@@ -124,11 +124,11 @@ bool CanAffordSamples() {
 
 DrawStats Draw(bool smooth) {
     stats = {};
-    BindScreen();
-    smooth ? DrawCamerasSmoothly() : DrawCameras();
-
     Overlay overlay;
     Canvases::Draw(overlay);
+
+    BindScreen();
+    if (!overlay.hidesWorld) smooth ? DrawCamerasSmoothly() : DrawCameras();
     BindScreen();
     overlay.Draw();
     return stats;

@@ -28,6 +28,8 @@ public:
 
     void Draw() const;
 
+    bool hidesWorld = false;
+
 private:
     struct Vertex {
         Vec2 position;

@@ -5,6 +5,10 @@
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Zorvane {
 
 std::string DeviceState::CountryCode() const {
@@ -20,6 +24,12 @@ std::string DeviceState::UniqueId() const {
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
     if (const auto error = WriteFileAtomically(path, id)) Log::Error("Cannot keep the device id: {}", error.message());
     return id;
+}
+
+void DeviceState::ReleaseMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Zorvane

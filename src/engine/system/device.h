@@ -32,6 +32,8 @@ struct DeviceState {
     std::string CountryCode() const;
     // Made once and kept in the data folder.
     std::string UniqueId() const;
+    // Hands freed memory back to the system.
+    static void ReleaseMemory();
 };
 
 inline DeviceState Device;

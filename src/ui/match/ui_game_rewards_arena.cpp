@@ -140,6 +140,7 @@ void UIGameRewardsArena::report(const CharacterStats& stats) {
 Routine UIGameRewardsArena::grantAndOfferWaysOn() {
     hideWaysOn();
     rebuildLayouts();
+    Core::WaitBefore(0.1f, Guarded(this, [this] { rebuildLayouts(); }));
     co_await Seconds(0.25f);
     takeRewards();
     co_await Seconds(0.75f);

@@ -7,18 +7,16 @@
 #include "services/time_manager.h"
 
 namespace Zorvane {
-namespace {
 
-const ComponentType<Timer> componentType;
+static const ComponentType<Timer> componentType;
 
-std::string Countdown(int64_t seconds) {
+std::string Timer::Countdown(int64_t ticks) {
+    const int64_t seconds = ticks / Clock::kTicksPerSecond;
     const auto digits = [](int64_t part) { return StringsCache::GetNumberWithZero(static_cast<int>(part)); };
     const int64_t hours = seconds / 3600;
     if (hours > 0) return Format("{0}h {1}m {2}s", digits(hours), digits(seconds / 60 % 60), digits(seconds % 60));
     return Format("{0}m {1}s", digits(seconds / 60 % 60), digits(seconds % 60));
 }
-
-}  // namespace
 
 void Timer::Describe(Fields& fields) { fields.Required("timerField", timerField); }
 
@@ -30,16 +28,13 @@ void Timer::Init(int64_t target, std::function<void()> onEnd) {
 }
 
 void Timer::OnFrame(float dt) {
-    timeFromLastTimerUpdate += dt;
-    if (timeFromLastTimerUpdate < 1) return;
-    timeFromLastTimerUpdate = 0;
-    refresh();
+    if (timeFromLastTimerUpdate.Tick(dt)) refresh();
 }
 
 void Timer::refresh() {
     if (!initiazlied) return;
     const int64_t remaining = targetTime - TimeManager::serverTime();
-    timerField->SetText(Countdown(remaining / Clock::kTicksPerSecond));
+    timerField->SetText(Countdown(remaining));
     // A copy, because it may start this timer anew.
     if (const auto onEnd = endCallback; onEnd && remaining <= 0) onEnd();
 }

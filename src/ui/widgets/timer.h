@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "ui/timing.h"
 
 namespace Zorvane {
 
@@ -15,6 +16,9 @@ public:
     // `target` is in the ticks of `TimeManager::serverTime`. Once it has passed, `onEnd` runs at every refresh.
     void Init(int64_t target, std::function<void()> onEnd);
 
+    // "01h 02m 03s", or under an hour "02m 03s".
+    static std::string Countdown(int64_t ticks);
+
     void Describe(Fields& fields) override;
 
 private:
@@ -24,7 +28,7 @@ private:
     void refresh();
 
     Text* timerField = nullptr;
-    float timeFromLastTimerUpdate = 0;
+    Interval timeFromLastTimerUpdate;
     bool initiazlied = false;
     int64_t targetTime = 0;
     std::function<void()> endCallback;

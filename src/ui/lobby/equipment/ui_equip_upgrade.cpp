@@ -59,11 +59,17 @@ void UIEquipUpgrade::Show(const PlayerEquipmentItem& item) {
 
 void UIEquipUpgrade::Show() {
     if (!targetItem) return;
+    if (!Active()) Core::Player->OnChanged.Subscribe(this, &UIEquipUpgrade::onPlayerChanged);
     UIBase::Show();
     LobbyCharacterManager::SetActiveSkinsCamera(true);
     for (InventoryItemUI* cell : upgradeCells) cell->AddType(targetItem->t);
     startOver();
     inventory->ScrollToTop();
+}
+
+void UIEquipUpgrade::Hide() {
+    UIBase::Hide();
+    if (Core::Player) Core::Player->OnChanged.Unsubscribe(this);
 }
 
 void UIEquipUpgrade::startOver() {

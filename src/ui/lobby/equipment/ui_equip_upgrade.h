@@ -21,6 +21,7 @@ public:
     void Show(const PlayerEquipmentItem& item);
     // With the item that it last had. Nothing is chosen yet.
     void Show() override;
+    void Hide() override;
 
     // Choose the cell's item for the sacrifice, if there is room and use for it, and take it back.
     void forgeItem(const InventoryItemUI& cell);
@@ -32,6 +33,8 @@ public:
     std::vector<InventoryItemUI*> upgradeCells;
 
 private:
+    // Nothing but the upgrade itself changes what is shown here.
+    void onPlayerChanged() {}
     void startOver();
     int updateChoice();
     void updateUpgradeCells();

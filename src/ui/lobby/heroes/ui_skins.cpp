@@ -42,7 +42,7 @@ void UISkins::Describe(Fields& fields) {
     fields.Required("levelLockField", levelLockField);
     fields.Required("buyNowContainer", buyNowContainer);
     fields.Required("buyNowBtn", buyNowBtn);
-    fields.Required("buyNowGemsField", buyNowGemsField);
+    fields.Required("buyNowPriceField", buyNowPriceField);
     fields.Required("inAppPurchaseContainer", inAppPurchaseContainer);
     fields.Required("inAppPurchaseBtn", inAppPurchaseBtn);
     fields.Required("inAppPurchasePrice", inAppPurchasePrice);

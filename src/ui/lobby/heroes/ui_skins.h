@@ -68,7 +68,7 @@ private:
     Text* levelLockField = nullptr;
     Node* buyNowContainer = nullptr;
     Button* buyNowBtn = nullptr;
-    Text* buyNowGemsField = nullptr;
+    Text* buyNowPriceField = nullptr;
     Node* inAppPurchaseContainer = nullptr;
     Button* inAppPurchaseBtn = nullptr;
     Text* inAppPurchasePrice = nullptr;

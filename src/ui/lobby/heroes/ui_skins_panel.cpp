@@ -80,7 +80,7 @@ void UISkins::updatePrices(bool owned) {
 
     const bool soldInApp = !hero.inAppProduct.empty();
     buyNowContainer->SetActive(!owned && !soldInApp);
-    buyNowGemsField->SetText(std::to_string(hero.GetHardPrice().priceValue));
+    buyNowPriceField->SetText(std::to_string(hero.GetHardPrice().priceValue));
     inAppPurchaseContainer->SetActive(!owned && soldInApp);
     if (const AppStoreProduct* product = OfferTerms::Product(hero.inAppProduct)) {
         inAppPurchasePrice->SetText(OfferTerms::PriceText(*product));

@@ -4,10 +4,16 @@
 
 namespace Zorvane {
 
-// The hub's place for what the lobby would do by itself on a change of screen or scene. There is no such action.
+enum class UIState;
+
+// The hub's place for what the lobby does by itself on a change of screen or scene. At present that is nothing.
 class LobbyAutoActions : public Component {
 public:
-    void Init() {}
+    void Init();
+
+private:
+    void onUIStateChanged(UIState) {}
+    void onSceneLoaded() {}
 };
 
 }  // namespace Zorvane

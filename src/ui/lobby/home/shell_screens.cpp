@@ -1,11 +1,13 @@
 #include "ui/lobby/home/shell_screens.h"
 
 #include "core/core.h"
+#include "data/app_store_data.h"
 #include "data/game_settings.h"
 #include "engine/canvas/button.h"
 #include "engine/scene/fields.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
+#include "services/in_app_store.h"
 
 namespace Zorvane {
 namespace {
@@ -48,5 +50,7 @@ void UIUpdateRequired::OnCreate() {
         if (Device.system != OperatingSystem::Desktop) Device.addressToOpen = Core::GameSettings->AppStoreLink();
     });
 }
+
+void UIVip::Init() { Core::Store->onPurchased.Subscribe(this, &UIVip::onProductPurchased); }
 
 }  // namespace Zorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/timing.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {
@@ -7,6 +8,7 @@ namespace Zorvane {
 // Screens that only the developer panel opens.
 
 class Button;
+struct AppStoreProduct;
 
 // Offers to log in again, and tries that by itself when it is shown, once a minute at the most.
 class UIDisconnected : public UIBase {
@@ -34,6 +36,17 @@ private:
 
 class UIConnectingToGame : public UIBase {};
 class UIFriends : public UIBase {};
-class UIVip : public UIBase {};
+
+// Tells of VIP. Nothing on it depends on a purchase or on the time, though it hears of both.
+class UIVip : public UIBase {
+public:
+    void Init() override;
+
+private:
+    void OnFrame(float dt) override { updateTimer.Tick(dt); }
+    void onProductPurchased(const AppStoreProduct&) {}
+
+    Interval updateTimer;
+};
 
 }  // namespace Zorvane

@@ -31,13 +31,14 @@ void OpenBank(UIState section) {
     if (Core::UI->state() != GameRewards && !Core::UI->EquipTutorial->IsActive) Core::UI->SetState(section);
 }
 
-}  // namespace
-
-bool UIMoneyButtons::Counter::Show(int64_t amount) {
-    if (std::exchange(current, amount) == amount) return false;
-    field->SetText(Utils::NumberWithSpacec(amount));
+// True when that changed the label.
+bool ShowAmount(Text& field, int64_t& shown, int64_t amount) {
+    if (std::exchange(shown, amount) == amount) return false;
+    field.SetText(Utils::NumberWithSpacec(amount));
     return true;
 }
+
+}  // namespace
 
 void UIMoneyButtons::Describe(Fields& fields) {
     TopBar::Describe(fields);
@@ -46,10 +47,10 @@ void UIMoneyButtons::Describe(Fields& fields) {
     fields.Required("btnEnergy", btnEnergy);
     fields.Required("btnSettings", btnSettings);
     fields.Required("portalCrystalsContainer", portalCrystalsContainer);
-    fields.Required("softField", soft.field);
-    fields.Required("hardField", hard.field);
-    fields.Required("energyField", energy.field);
-    fields.Required("portalCrystalsField", portal.field);
+    fields.Required("softField", softField);
+    fields.Required("hardField", hardField);
+    fields.Required("energyField", energyField);
+    fields.Required("portalCrystalsField", portalCrystalsField);
     fields.Required("softMoneyParticles", softMoneyParticles);
     fields.Required("portalCrystalsParticles", portalCrystalsParticles);
     fields.Required("softMoneyAnimation", softMoneyAnimation);
@@ -76,7 +77,10 @@ void UIMoneyButtons::OnStart() {
 
 void UIMoneyButtons::Show() {
     TopBar::Show();
-    if (EnergyRules().EnableEnergy) updateEnergy();
+    if (EnergyRules().EnableEnergy) {
+        Core::EnergyManager->UpdateRestoreByType();
+        updateEnergyTimer();
+    }
     onUIStateChanged(Core::UI->state());
 }
 
@@ -90,10 +94,12 @@ void UIMoneyButtons::onUIStateChanged(UIState state) {
 
 void UIMoneyButtons::onPlayerDataChanged() {
     const PlayerBalance& balance = Core::Player->Balance();
-    if (soft.Show(balance.SoftMoney)) celebrate(*softMoneyParticles, *softMoneyAnimation);
-    if (portal.Show(balance.PortalCrystals)) celebrate(*portalCrystalsParticles, *portalAnimation);
-    hard.Show(balance.HardMoney);
-    energy.Show(balance.Energy());
+    if (ShowAmount(*softField, currentSoft, balance.SoftMoney)) celebrate(*softMoneyParticles, *softMoneyAnimation);
+    if (ShowAmount(*portalCrystalsField, currentPortal, balance.PortalCrystals)) {
+        celebrate(*portalCrystalsParticles, *portalAnimation);
+    }
+    ShowAmount(*hardField, currentHard, balance.HardMoney);
+    ShowAmount(*energyField, currentEnergy, balance.Energy());
     initialized = true;
 }
 
@@ -105,12 +111,9 @@ void UIMoneyButtons::celebrate(ParticleSystem& particles, Animation& animation) 
 }
 
 void UIMoneyButtons::OnFrame(float dt) {
-    if (EnergyRules().EnableEnergy && energyTimerUpdate.Tick(dt)) updateEnergy();
-}
-
-void UIMoneyButtons::updateEnergy() {
-    Core::EnergyManager->UpdateRestoreByType();
-    updateEnergyTimer();
+    if (!EnergyRules().EnableEnergy) return;
+    if (energyRestoreUpdate.Tick(dt)) Core::EnergyManager->UpdateRestoreByType();
+    if (energyTimerUpdate.Tick(dt)) updateEnergyTimer();
 }
 
 void UIMoneyButtons::updateEnergyTimer() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/lobby/home/top_bar.h"
-#include "ui/lobby/timing.h"
+#include "ui/timing.h"
 
 namespace Zorvane {
 
@@ -19,20 +19,11 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    struct Counter {
-        // True when that changed the label.
-        bool Show(int64_t amount);
-
-        Text* field = nullptr;
-        int64_t current = -1;
-    };
-
     void OnCreate() override;
     void OnStart() override;
     void OnFrame(float dt) override;
     void onPlayerDataChanged();
     void celebrate(ParticleSystem& particles, Animation& animation) const;
-    void updateEnergy();
     void updateEnergyTimer();
 
     Button* btnBankSoft = nullptr;
@@ -40,14 +31,15 @@ private:
     Button* btnEnergy = nullptr;
     Button* btnSettings = nullptr;
     Node* portalCrystalsContainer = nullptr;
-    Counter soft, hard, energy, portal;
+    Text *softField{}, *hardField{}, *energyField{}, *portalCrystalsField{};
     ParticleSystem* softMoneyParticles = nullptr;
     ParticleSystem* portalCrystalsParticles = nullptr;
     Animation* softMoneyAnimation = nullptr;
     Animation* portalAnimation = nullptr;
     Node* timerContainer = nullptr;
     Text* timerField = nullptr;
-    Interval energyTimerUpdate;
+    int64_t currentSoft = -1, currentHard = -1, currentEnergy = -1, currentPortal = -1;  // as last shown
+    Interval energyRestoreUpdate, energyTimerUpdate;
     bool initialized = false;
 };
 

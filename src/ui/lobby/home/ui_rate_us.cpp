@@ -35,9 +35,9 @@ struct ReviewStep {
         (Platform::Services.review->*call)([answer = answer](Review::Error error) { *answer = error; });
     }
 
-    Routine Finish(std::string_view name) const {
+    Routine Finish(std::string_view heading) const {
         while (!*answer) co_await NextFrame();
-        Log::Info("review {} isDone=True isSuccessful={} keepWaitingFalse", name, BoolName(!Failed()));
+        Log::Info("{}True isSuccessful={} keepWaitingFalse", heading, BoolName(!Failed()));
     }
 
     bool Failed() const { return *answer != Review::Error::NoError; }
@@ -57,14 +57,14 @@ Routine ReviewFlow(bool firstUse) {
     Log::Info("review start Request review flow");
     const ReviewStep request(&Review::RequestFlow);
     Log::Info("review Wait Request review flow");
-    co_await request.Finish("End Request review flow");
+    co_await request.Finish("review End Request review flow isDone=");
     if (request.Failed()) co_return Log::Error("review 1 error: {}", request.ErrorName());
     Log::Info("review no error Request review flow");
 
     Log::Info("review start launchFlowOperation");
     const ReviewStep launch(&Review::LaunchFlow);
     Log::Info("review wait launchFlowOperation");
-    co_await launch.Finish("end launchFlowOperation");
+    co_await launch.Finish("review end launchFlowOperation isDone=");
     if (launch.Failed()) co_return Log::Error("review 2 error: {}", launch.ErrorName());
     Log::Info("review no error launchFlowOperation");
 }
@@ -74,6 +74,7 @@ Routine ReviewFlow(bool firstUse) {
 void UIRateUs::Describe(Fields& fields) {
     UIBase::Describe(fields);
     fields.Required("stars", stars);
+    fields.Required("starsBtn", starsBtn);
     fields.Required("okBtn", okBtn);
     fields.Required("closeBtn", closeBtn);
     fields.Required("enabledStarSprite", enabledStarSprite);
@@ -81,8 +82,8 @@ void UIRateUs::Describe(Fields& fields) {
 }
 
 void UIRateUs::Init() {
-    for (int i = 0; i < std::ssize(stars); ++i) {
-        stars[i]->node->Get<Button>()->onClick.Subscribe(this, [this, i] { select(i); });
+    for (int i = 0; i < std::ssize(starsBtn); ++i) {
+        starsBtn[i]->onClick.Subscribe(this, [this, i] { select(i); });
     }
     okBtn->onClick.Subscribe(this, [this] { answer(selectedRating); });
     closeBtn->onClick.Subscribe(this, [this] { answer(0); });

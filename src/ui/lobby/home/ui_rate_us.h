@@ -23,7 +23,8 @@ private:
     void select(int star);
     void answer(int rating);
 
-    std::vector<Image*> stars;  // each is also a button
+    std::vector<Image*> stars;
+    std::vector<Button*> starsBtn;
     Button* okBtn = nullptr;
     Button* closeBtn = nullptr;
     Sprite enabledStarSprite;

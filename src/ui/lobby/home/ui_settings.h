@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lobby/timing.h"
+#include "ui/timing.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {

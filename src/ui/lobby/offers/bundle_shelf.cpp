@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "data/game_settings.h"
+#include "data/lookup.h"
 #include "engine/scene/fields.h"
 #include "services/in_app_store.h"
 #include "ui/lobby/offers/offer_button.h"
@@ -12,12 +13,16 @@ namespace {
 // Holds a tile for each timed bundle, and shows those that are on sale.
 class BundleShelf : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("tileTemplate", tileTemplate); }
+    void Describe(Fields& fields) override {
+        fields.Required("skinWepOfferTemplate", skinWepOfferTemplate);
+        fields.Required("equipOfferTemplate", equipOfferTemplate);
+    }
 
 private:
     void OnStart() override {
         for (const OfferData& offer : Core::GameSettings->Offers.all) {
-            Node* tile = Duplicate(*tileTemplate, node);
+            const bool hasHero = FindBy(offer.rewards, &Reward::type, RewardType::SkinUnlock) != nullptr;
+            Node* tile = Duplicate(hasHero ? *skinWepOfferTemplate : *equipOfferTemplate, node);
             tile->name = fmt::format("bundle{}", offer.id);
             tile->Get<OfferButton>()->Init(offer);
             tiles.push_back(tile);
@@ -32,7 +37,8 @@ private:
         for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetActive(Core::GameSettings->Offers.all[i].CanBeShown());
     }
 
-    Node* tileTemplate = nullptr;
+    Node* skinWepOfferTemplate = nullptr;
+    Node* equipOfferTemplate = nullptr;
     std::vector<Node*> tiles;
 };
 

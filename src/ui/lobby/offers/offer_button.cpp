@@ -104,7 +104,7 @@ void OfferButton::updateTitle() {
 }
 
 void OfferButton::OnFrame(float dt) {
-    if (OfferTerms::SecondPassed(timeBeforeTimerUpdate, dt)) updateTimer();
+    if (timeBeforeTimerUpdate.Tick(dt)) updateTimer();
 }
 
 void OfferButton::updateTimer() {

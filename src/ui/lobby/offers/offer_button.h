@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "ui/timing.h"
 
 namespace Zorvane {
 
@@ -52,7 +53,7 @@ private:
 
     const OfferData* offer = nullptr;
     bool isHeroOffer = false;
-    float timeBeforeTimerUpdate = 0;
+    Interval timeBeforeTimerUpdate;
 };
 
 }  // namespace Zorvane

@@ -5,9 +5,8 @@
 #include "core/utils.h"
 #include "data/game_data.h"
 #include "data/game_settings.h"
-#include "engine/canvas/text.h"
-#include "engine/system/clock.h"
 #include "services/in_app_store.h"
+#include "ui/timing.h"
 
 namespace Zorvane {
 namespace {
@@ -59,20 +58,8 @@ std::string BundleValue(const AppStoreProduct& product) {
 }
 
 std::string CountdownText(int64_t ticks) {
-    const int64_t seconds = ticks / Clock::kTicksPerSecond;
-    return fmt::format("{}h {:02}m {:02}s", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
-void ShowCountdown(Text& label, int64_t ticks) {
-    label.SetEnabled(ticks > 0);
-    if (ticks > 0) label.SetText(CountdownText(ticks));
-}
-
-bool SecondPassed(float& timer, float dt) {
-    timer -= dt;
-    if (timer > 0) return false;
-    timer = 1;
-    return true;
+    const TimeLeft left(ticks);
+    return fmt::format("{}h {:02}m {:02}s", left.Hours(), left.Minutes(), left.Seconds());
 }
 
 }  // namespace OfferTerms

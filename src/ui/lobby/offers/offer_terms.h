@@ -8,7 +8,6 @@
 
 namespace Zorvane {
 
-class Text;
 struct AppStoreProduct;
 struct OfferData;
 
@@ -36,10 +35,6 @@ std::string BundleValue(const AppStoreProduct& product);
 
 // "3h 05m 09s".
 std::string CountdownText(int64_t ticks);
-// The label is off once the time is up.
-void ShowCountdown(Text& label, int64_t ticks);
-// Runs a timer down; true once a second.
-bool SecondPassed(float& timer, float dt);
 
 }  // namespace OfferTerms
 

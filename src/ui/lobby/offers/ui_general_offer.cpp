@@ -9,7 +9,6 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
 #include "profile/player_data.h"
-#include "services/in_app_store.h"
 #include "ui/lobby/equipment/ui_equip_item.h"
 #include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/heroes/quality_look.h"
@@ -31,12 +30,7 @@ std::optional<int> IdOf(RewardType kind, const OfferData& offer) {
 }  // namespace
 
 void UIGeneralOffer::Describe(Fields& fields) {
-    UIBase::Describe(fields);
-    fields.Required("titleField", titleField);
-    fields.Required("priceField", priceField);
-    fields.Required("oldPriceField", oldPriceField);
-    fields.Required("purchaseBtn", purchaseBtn);
-    fields.Required("timerField", timerField);
+    TimedOffer::Describe(fields);
     fields.Required("r1quality", r1quality);
     fields.Required("r1content", r1content);
     fields.Required("r2quality", r2quality);
@@ -49,8 +43,7 @@ void UIGeneralOffer::Describe(Fields& fields) {
 }
 
 void UIGeneralOffer::Init() {
-    Core::Store->onPurchased.Subscribe(this, &UIGeneralOffer::onProductPurchased);
-    purchaseBtn->onClick.Subscribe(this, [this] { OfferTerms::Buy(OfferTerms::Product(offerData->productId)); });
+    TimedOffer::Init();
     skinInfoBtn->onClick.Subscribe(this, [this] {
         if (const auto hero = IdOf(RewardType::SkinUnlock, *offerData)) Core::UI->skinInfo->Show(*hero);
     });
@@ -61,12 +54,9 @@ void UIGeneralOffer::Init() {
 }
 
 void UIGeneralOffer::Show(const OfferData& offer) {
-    const AppStoreProduct* product = OfferTerms::Product(offer.productId);
-    if (!product) return;
-    bought = false;
+    if (!sell(offer.productId)) return;
     offerData = &offer;
     titleField->SetText(OfferTerms::BundleTitle(offer));
-    priceField->SetText(OfferTerms::PriceText(*product));
     oldPriceField->SetText(OfferTerms::BundleValue(*product));
     showRewards();
 
@@ -91,25 +81,10 @@ void UIGeneralOffer::showRewards() {
     }
 }
 
-void UIGeneralOffer::Hide() {
-    if (!Active()) return;
-    UIBase::Hide();
-    if (!bought) HeroPreview::End();
+void UIGeneralOffer::onProductPurchased(const AppStoreProduct& purchased) {
+    if (offerData && purchased.id == offerData->productId) deliver(offerData->rewards);
 }
 
-void UIGeneralOffer::onProductPurchased(const AppStoreProduct& product) {
-    if (!offerData || product.id != offerData->productId) return;
-    bought = true;
-    Hide();
-    std::ranges::for_each(offerData->rewards, &Reward::Announce);
-}
-
-void UIGeneralOffer::OnFrame(float dt) {
-    if (OfferTerms::SecondPassed(timeBeforeTimerUpdate, dt)) updateTimer();
-}
-
-void UIGeneralOffer::updateTimer() {
-    if (offerData) OfferTerms::ShowCountdown(*timerField, offerData->GetTimeLeft(true));
-}
+int64_t UIGeneralOffer::timeLeft() const { return offerData->GetTimeLeft(true); }
 
 }  // namespace Zorvane

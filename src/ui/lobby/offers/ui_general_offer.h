@@ -1,39 +1,28 @@
 #pragma once
 
-#include "ui/ui_base.h"
+#include "ui/lobby/offers/timed_offer.h"
 
 namespace Zorvane {
 
-class Button;
 class Graphic;
 class Image;
-class Text;
-struct AppStoreProduct;
 struct OfferData;
 
 // Sells a timed bundle: two things and some gems.
-class UIGeneralOffer : public UIBase {
+class UIGeneralOffer : public TimedOffer {
 public:
     void Init() override;
     using UIBase::Show;
     // Stays hidden when the catalogue lacks the offer's product. The offer must outlive the pop-up.
     void Show(const OfferData& offer);
-    void Hide() override;
 
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override { updateTimer(); }
-    void OnFrame(float dt) override;
-    void updateTimer();
+    int64_t timeLeft() const override;
     void showRewards();
-    void onProductPurchased(const AppStoreProduct& product);
+    void onProductPurchased(const AppStoreProduct& purchased) override;
 
-    Text* titleField = nullptr;
-    Text* priceField = nullptr;
-    Text* oldPriceField = nullptr;
-    Button* purchaseBtn = nullptr;
-    Text* timerField = nullptr;
     Image* r1quality = nullptr;
     Image* r1content = nullptr;
     Image* r2quality = nullptr;
@@ -45,8 +34,6 @@ private:
     Graphic* equipOfferImage = nullptr;
 
     const OfferData* offerData = nullptr;
-    float timeBeforeTimerUpdate = 0;
-    bool bought = false;
 };
 
 }  // namespace Zorvane

@@ -10,7 +10,6 @@
 #include "engine/scene/fields.h"
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
-#include "services/in_app_store.h"
 #include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/heroes/perk_item_ui.h"
 #include "ui/lobby/heroes/quality_look.h"
@@ -23,13 +22,8 @@ static const ComponentType<UIHeroOffer> componentType;
 constexpr std::string_view kStartSetting = "hero_offer_time";
 
 void UIHeroOffer::Describe(Fields& fields) {
-    UIBase::Describe(fields);
-    fields.Required("titleField", titleField);
+    TimedOffer::Describe(fields);
     fields.Required("descField", descField);
-    fields.Required("priceField", priceField);
-    fields.Required("oldPriceField", oldPriceField);
-    fields.Required("purchaseBtn", purchaseBtn);
-    fields.Required("timerField", timerField);
     fields.Required("discountField", discountField);
     fields.Required("qualityField", qualityField);
     fields.Required("bgImage", bgImage);
@@ -41,19 +35,15 @@ void UIHeroOffer::Describe(Fields& fields) {
 }
 
 void UIHeroOffer::Init() {
-    Core::Store->onPurchased.Subscribe(this, &UIHeroOffer::onProductPurchased);
-    purchaseBtn->onClick.Subscribe(this, [this] { OfferTerms::Buy(product); });
+    TimedOffer::Init();
     PerkItemUI::ExplainOnTap(activePerksUI, 1);
     PerkItemUI::ExplainOnTap(passivePerksUI, 1);
 }
 
 void UIHeroOffer::Show(int skinId, int discountLevel) {
-    product = OfferTerms::Product(OfferTerms::HeroProductId(skinId, discountLevel));
-    if (!product) return;
-    bought = false;
+    if (!sell(OfferTerms::HeroProductId(skinId, discountLevel))) return;
 
     const int discount = OfferTerms::HeroDiscount(discountLevel);
-    priceField->SetText(OfferTerms::PriceText(*product));
     oldPriceField->SetText(OfferTerms::PriceBeforeDiscount(*product, discount));
     discountField->SetText(OfferTerms::DiscountText(discount));
 
@@ -70,17 +60,8 @@ void UIHeroOffer::Show(int skinId, int discountLevel) {
     UIBase::Show();
 }
 
-void UIHeroOffer::Hide() {
-    if (!Active()) return;
-    UIBase::Hide();
-    if (!bought) HeroPreview::End();
-}
-
 void UIHeroOffer::onProductPurchased(const AppStoreProduct& purchased) {
-    if (!Active() || purchased.rewards.empty() || !purchased.IsHeroOffer()) return;
-    bought = true;
-    Hide();
-    std::ranges::for_each(purchased.rewards, &Reward::Announce);
+    if (Active() && !purchased.rewards.empty() && purchased.IsHeroOffer()) deliver(purchased.rewards);
 }
 
 void UIHeroOffer::ResetStartTime() { DeviceSettings::SetString(kStartSetting, std::to_string(Clock::UtcTicks())); }
@@ -95,14 +76,6 @@ int64_t UIHeroOffer::GetOfferStartTime(bool createStartTimeIfNotExist) {
 
 int64_t UIHeroOffer::GetTimeLeft(bool createStartTimeIfNotExist) const {
     return GetOfferStartTime(createStartTimeIfNotExist) - Clock::UtcTicks() + secondsTimer * Clock::kTicksPerSecond;
-}
-
-void UIHeroOffer::OnFrame(float dt) {
-    if (OfferTerms::SecondPassed(timeBeforeTimerUpdate, dt)) updateTimer();
-}
-
-void UIHeroOffer::updateTimer() {
-    if (product) OfferTerms::ShowCountdown(*timerField, GetTimeLeft(true));
 }
 
 }  // namespace Zorvane

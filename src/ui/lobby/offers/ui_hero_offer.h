@@ -3,24 +3,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/ui_base.h"
+#include "ui/lobby/offers/timed_offer.h"
 
 namespace Zorvane {
 
-class Button;
 class Image;
 class PerkItemUI;
-class Text;
-struct AppStoreProduct;
 
 // Sells the discounted hero, and keeps that offer's clock in the device settings. Times are in ticks.
-class UIHeroOffer : public UIBase {
+class UIHeroOffer : public TimedOffer {
 public:
     void Init() override;
     using UIBase::Show;
     // Stays hidden when the catalogue lacks the product.
     void Show(int skinId, int discountLevel);
-    void Hide() override;
 
     static void ResetStartTime();
     // 0 when there is none.
@@ -31,17 +27,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override { updateTimer(); }
-    void OnFrame(float dt) override;
-    void updateTimer();
-    void onProductPurchased(const AppStoreProduct& purchased);
+    int64_t timeLeft() const override { return GetTimeLeft(true); }
+    void onProductPurchased(const AppStoreProduct& purchased) override;
 
-    Text* titleField = nullptr;
     Text* descField = nullptr;
-    Text* priceField = nullptr;
-    Text* oldPriceField = nullptr;
-    Button* purchaseBtn = nullptr;
-    Text* timerField = nullptr;
     Text* discountField = nullptr;
     Text* qualityField = nullptr;
     Image* bgImage = nullptr;
@@ -50,10 +39,7 @@ private:
     std::vector<PerkItemUI*> activePerksUI;
     std::vector<PerkItemUI*> passivePerksUI;
 
-    const AppStoreProduct* product = nullptr;
-    float timeBeforeTimerUpdate = 0;
     int64_t secondsTimer = 14400;
-    bool bought = false;
 };
 
 }  // namespace Zorvane

@@ -22,6 +22,7 @@ namespace Zorvane {
 static const ComponentType<UIHeroUpgradeOffer> componentType;
 
 constexpr int kLevelsSold = 10;
+constexpr float kSecondsToSettle = 0.1f;
 constexpr float kCelebrationSeconds = 2;
 
 void UIHeroUpgradeOffer::Describe(Fields& fields) {
@@ -63,7 +64,12 @@ void UIHeroUpgradeOffer::Show(int heroId) {
                   std::min(Quality{static_cast<int>(quality) + 1}, Quality::q5));
     HeroPreview::Show(skinId);
     UIBase::Show();
-    upgradeAnimation->Play("heroupgradereset");
+    resetAnimation();
+    Core::WaitBefore(kSecondsToSettle, Guarded(this, [this] { resetAnimation(); }));
+}
+
+void UIHeroUpgradeOffer::resetAnimation() {
+    if (!bought) upgradeAnimation->Play("heroupgradereset");
 }
 
 void UIHeroUpgradeOffer::Side::Show(int heroId, int level, Quality quality) const {

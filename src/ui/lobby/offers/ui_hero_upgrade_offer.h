@@ -32,10 +32,10 @@ private:
         Text* healthField = nullptr;
         std::vector<Image*> images;
 
-        void Describe(Fields& fields, int number);
         void Show(int heroId, int level, Quality quality) const;
     };
 
+    void resetAnimation();
     void onProductPurchased(const AppStoreProduct& purchased);
 
     Text* priceField = nullptr;

@@ -27,7 +27,10 @@ void ButtonMiner::OnFrame(float dt) {
     const int64_t inside = Core::MinerManager->CrystalsInside();
     const int room = Core::GameSettings->Miner.maxMinerChest;
     const bool digging = Core::MinerManager->IsActive();
-    counter->SetText(fmt::format("{}/{}", inside, room));
+    if (inside != crystalsInsideCache || room != totalCrystalsCache)
+        counter->SetText(fmt::format("{}/{}", inside, room));
+    crystalsInsideCache = inside;
+    totalCrystalsCache = room;
     counter->node->SetActive(digging && inside < room);
     full->SetActive(digging && inside == room);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/lobby/timing.h"
+#include "ui/timing.h"
 
 namespace Zorvane {
 
@@ -20,6 +20,8 @@ private:
 
     Node* full = nullptr;
     Text* counter = nullptr;
+    int64_t crystalsInsideCache = -1;
+    int totalCrystalsCache = -1;
     Interval updateTimer;
 };
 

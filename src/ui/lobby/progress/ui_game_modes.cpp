@@ -47,14 +47,16 @@ void UIGameModes::Describe(Fields& fields) {
 void UIGameModes::Init() {
     btnIO->onClick.Subscribe(this, [] { Start(GameMode::IO, isOnline()); });
     btnBattleRoyale->onClick.Subscribe(this, [] { Start(GameMode::BattleRoyale, isOnline()); });
-    btnBossFight->onClick.Subscribe(this, [] { Core::UI->SetState(UIState::BossFightMenu); });
+    btnBossFight->onClick.Subscribe(this, [] {
+        if (!Core::UI->lobby->IsStartPending()) Core::UI->SetState(UIState::BossFightMenu);
+    });
     btnCampaign->onClick.Subscribe(this, [] { Core::UI->SetState(UIState::GameWorlds); });
     Core::UI->onStateChanged.Subscribe(this, [this](UIState state) { SetActive(state == UIState::GameModes); });
 }
 
 void UIGameModes::Show() {
     UIBase::Show();
-    onlineToggle->Bind(isOnline(), SetOnline);
+    onlineToggle->Bind(isOnline(), onOnlineValueChanged);
     const int unlockLevel = Core::GameData->Gameplay.battleRoyaleModeUnlockLevel;
     const bool unlocked = Core::Player->Balance().Level >= unlockLevel;
     btnBattleRoyale->interactable = unlocked;

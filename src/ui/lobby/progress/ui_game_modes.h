@@ -19,6 +19,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    static void onOnlineValueChanged(bool value) { SetOnline(value); }
+
     Button* btnIO = nullptr;
     Button* btnBattleRoyale = nullptr;
     Button* btnBossFight = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
-#include "ui/lobby/timing.h"
+#include "ui/timing.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {

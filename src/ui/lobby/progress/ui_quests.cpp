@@ -15,7 +15,7 @@
 #include "ui/lobby/progress/daily_quest_item.h"
 #include "ui/lobby/progress/ui_game_worlds.h"
 #include "ui/lobby/stamp.h"
-#include "ui/lobby/timing.h"
+#include "ui/timing.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {
@@ -61,13 +61,13 @@ void UIQuests::Init() {
     for (int i = 0; i < std::ssize(progressCases); ++i) {
         progressCases[i].btn->onClick.Subscribe(this, [this, i] { openChest(i); });
     }
-    GlobalEvents::onSecondUpdate.Subscribe(this, &UIQuests::updateTimer);
+    GlobalEvents::onSecondUpdate.Subscribe(this, [this] { updateTimer(false); });
     Core::Localization->OnLanguageChanged.Subscribe(this, &UIQuests::updateQuestsList);
 }
 
 void UIQuests::Show() {
     UIBase::Show();
-    updateTimer();
+    updateTimer(false);
     updateUI();
 }
 
@@ -76,15 +76,18 @@ void UIQuests::updateUI() {
     updateProgress();
 }
 
-void UIQuests::updateTimer() {
+void UIQuests::updateTimer(bool self) {
     if (!Active() || !Core::Time->Initialized) return;
-    if (TicksUntilNextPack() <= 0) {
+    if (TicksUntilNextPack() > 0) {
+        const TimeLeft left(TicksUntilNextPack());
+        timerField->SetText(fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    } else if (self) {
+        Core::UI->SetState(UIState::Lobby);
+    } else {
         Core::Quests->UpdateDailyQuests(Pack());
+        updateTimer(true);
         updateUI();
-        if (TicksUntilNextPack() <= 0) return Core::UI->SetState(UIState::Lobby);
     }
-    const TimeLeft left(TicksUntilNextPack());
-    timerField->SetText(fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
 }
 
 void UIQuests::updateQuestsList() {

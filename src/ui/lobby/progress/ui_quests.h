@@ -28,7 +28,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void updateTimer();
+    // `self` marks the second pass, after the pack was replaced.
+    void updateTimer(bool self);
     void updateQuestsList();
     void updateProgress();
     void collect(int quest);

@@ -46,6 +46,7 @@ void UITrophyRoad::Show() {
     UIBase::Show();
     Layout::Rebuild(*scroll->node);
     targetItem = nullptr;
+    for (TrophyRoadWorld* world : worldsUIs) world->onShown();
     onPlayerChanged();
 }
 
@@ -54,10 +55,7 @@ void UITrophyRoad::onPlayerChanged() {
     const bool vip = Core::Player->Balance().VipActive;
     activateVipBtn->SetActive(!vip);
     vipLine->alpha = vip ? 1 : 0.5f;
-    for (TrophyRoadWorld* world : worldsUIs) {
-        RectTransform* next = world->updateUI();
-        if (!targetItem) targetItem = next;
-    }
+    for (TrophyRoadWorld* world : worldsUIs) world->updateUI();
 }
 
 bool UITrophyRoad::HasNotTakenRewards() {

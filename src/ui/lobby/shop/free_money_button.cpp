@@ -11,6 +11,7 @@
 #include "services/time_manager.h"
 #include "ui/popups/ui_ads_loading.h"
 #include "ui/ui_core.h"
+#include "ui/widgets/timer.h"
 
 namespace Zorvane {
 namespace {
@@ -70,9 +71,7 @@ void FreeMoneyButton::setState(ButtonState newState) {
 }
 
 void FreeMoneyButton::updateTimer(int64_t timeTarget) {
-    const TimeLeft left(timeTarget - TimeManager::serverTime());
-    const std::string hours = left.Hours() > 0 ? fmt::format("{:02}h ", left.Hours()) : "";
-    timerField->SetText(fmt::format("{}{:02}m {:02}s", hours, left.Minutes(), left.Seconds()));
+    timerField->SetText(Timer::Countdown(timeTarget - TimeManager::serverTime()));
 }
 
 void FreeMoneyButton::onTap() {

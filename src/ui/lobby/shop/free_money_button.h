@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/lobby/timing.h"
+#include "ui/timing.h"
 
 namespace Zorvane {
 

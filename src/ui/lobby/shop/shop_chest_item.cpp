@@ -18,6 +18,7 @@ void ShopChestItem::Describe(Fields& fields) {
     fields.Required("keyType", keyType);
     fields.Required("priceKeyField", priceKeyField);
     fields.Required("priceHardField", priceHardField);
+    fields.Optional("priceWatchAdsField", priceWatchAdsField);
     fields.Required("attention", attention);
 }
 
@@ -39,6 +40,7 @@ void ShopChestItem::OnDisable() {
 bool ShopChestItem::hasKey() const { return Core::Player->EnoughMoney(keyType, 1); }
 
 void ShopChestItem::updateUI() {
+    if (priceWatchAdsField) priceWatchAdsField->SetActive(false);
     priceKeyField->SetActive(hasKey());
     attention->SetActive(hasKey());
     priceHardField->node->SetActive(!hasKey());

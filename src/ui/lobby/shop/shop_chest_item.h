@@ -25,6 +25,7 @@ private:
     MoneyType keyType = MoneyType::Key1;
     Node* priceKeyField = nullptr;
     Text* priceHardField = nullptr;
+    Node* priceWatchAdsField = nullptr;  // may be absent
     Node* attention = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "core/core.h"
 #include "data/game_settings.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/fields.h"
 #include "profile/player_data.h"
@@ -20,6 +19,7 @@ namespace {
 const ComponentType<UIBank> componentType;
 
 constexpr std::string_view kStarterPack = "starterpack1";
+constexpr float kScrollDelay = 0.1f;
 constexpr int kGuidedChests = 3;
 constexpr int kTutorialSortingOrder = 10;
 
@@ -41,6 +41,8 @@ void UIBank::Describe(Fields& fields) {
     fields.Required("starterPackContainer", starterPackContainer);
     fields.Required("energyContainer", energyContainer);
     fields.Required("heroOffer", heroOffer);
+    fields.Required("skinWepOfferTemplate", skinWepOfferTemplate);
+    fields.Required("equipOfferTemplate", equipOfferTemplate);
     fields.Required("tutorialOverlay", tutorialOverlay);
     fields.Required("chestCnvForTutorial", chestCnvForTutorial);
     fields.Required("chestHandTutorial", chestHandTutorial);
@@ -48,7 +50,8 @@ void UIBank::Describe(Fields& fields) {
 
 void UIBank::Init() {
     Core::Store->onPurchased.Subscribe(this, [this](const AppStoreProduct&) { updateStarterPack(); });
-    energyContainer->SetActive(Core::GameSettings->Energy.EnableEnergy);
+    skinWepOfferTemplate->SetActive(false);
+    equipOfferTemplate->SetActive(false);
 }
 
 bool UIBank::HasFirstChestWaiting() {
@@ -60,6 +63,7 @@ void UIBank::Show() {
     SetActiveTutorial(false);
     pointAtChest();
     updateStarterPack();
+    energyContainer->SetActive(Core::GameSettings->Energy.EnableEnergy);
     const bool storeReady = Core::Store->IsReady();
     if (storeReady) heroOffer->InitAsHeroOffer();
     heroOffer->node->SetActive(storeReady && heroOffer->UpdateHeroOffer());
@@ -72,11 +76,13 @@ void UIBank::Hide() {
     if (Core::UI && Core::UI->EquipTutorial->IsActive) Core::UI->EquipTutorial->TriggerLobbyAfterChestTutorial();
 }
 
+// Any place but the start has to wait for the strip to be laid out.
 void UIBank::scrollToSection() {
     const std::optional<float> position = SectionOf(Core::UI->state());
     if (!position) return;
-    Layout::Rebuild(*node);
-    scrollRect->SetHorizontalPosition(*position);
+    auto scroll = Guarded(this, [this, position] { scrollRect->SetHorizontalPosition(*position); });
+    if (Core::UI->state() == UIState::Bank) scroll();
+    Core::WaitBefore(kScrollDelay, scroll);
 }
 
 void UIBank::pointAtChest() {

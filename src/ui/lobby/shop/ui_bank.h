@@ -29,6 +29,8 @@ private:
     Node* starterPackContainer = nullptr;
     Node* energyContainer = nullptr;
     OfferButton* heroOffer = nullptr;
+    Node* skinWepOfferTemplate = nullptr;
+    Node* equipOfferTemplate = nullptr;
     Node* tutorialOverlay = nullptr;
     Canvas* chestCnvForTutorial = nullptr;
     Node* chestHandTutorial = nullptr;

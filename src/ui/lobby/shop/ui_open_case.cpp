@@ -55,8 +55,7 @@ std::string_view AnalyticsType(const std::optional<ChestItem>& item) {
     return kNames[static_cast<size_t>(item ? item->type : PlayerEquipmentItemType::NONE)];
 }
 
-Sprite PictureOf(Reward reward) {
-    reward.InitRandomReward();
+Sprite PictureOf(const Reward& reward) {
     switch (reward.type) {
         case RewardType::RandomWeapon: return Core::WeaponsData->GetView(reward.valueInt).icon;
         case RewardType::RandomHero: return Core::GameData->GetIconBySkin(reward.valueInt);
@@ -186,7 +185,10 @@ void UIOpenCase::takeReward() {
     } else if (reward.equipItem) {
         Core::Player->Equipment().AddItem(*reward.equipItem);
     } else {
-        rewardIfThereIsNothingToGive().Take(false, "open_case");
+        // Picked here, so that what is shown is what was given.
+        fallback = rewardIfThereIsNothingToGive();
+        fallback.InitRandomReward();
+        fallback.Take(false, "open_case");
     }
     Core::Player->CallOnChanged(PlayerDataField::Balance);
 
@@ -209,7 +211,6 @@ void UIOpenCase::showReward() {
 }
 
 void UIOpenCase::showFallbackReward() {
-    const Reward& fallback = rewardIfThereIsNothingToGive();
     rewardImage->sprite = PictureOf(fallback);
     moneyIconImage->sprite = CurrencyOf(fallback.type);
     if (!moneyIconImage->sprite) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/chests_data.h"
+#include "data/reward.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {
@@ -65,6 +66,7 @@ private:
     ChestOpenType openType = ChestOpenType::Key;
     Price hardPrice;
     EquipItemContainer reward;
+    Reward fallback;  // what was given when that was empty
     bool opened = false;
     bool doubleChestShown = false;
 };
