@@ -31,7 +31,7 @@ TEST_F(DeveloperTools, ThePhotographerSavesEachWeaponAloneOnEachLayer) {
 }
 
 TEST_F(DeveloperTools, OnlyEmptyHandsGetAPivotAndOnlyOneFontIsReplaced) {
-    WriteFile(content.path / "pivot.xml", R"(<Template><Node name="pivot" position="1 2 3"/></Template>)");
+    content.Write("pivot.xml", R"(<Template><Node name="pivot" position="1 2 3"/></Template>)");
     const Node* empty = Spawn(R"(<Node name="Dummy Prop Right" active="false"/>)");
     const Node* full = Spawn(R"(<Node name="Dummy Prop Right"><Node/></Node>)");
     const Node* small = Spawn(R"(<text fontSize="10"/>)");

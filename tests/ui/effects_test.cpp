@@ -69,7 +69,7 @@ TEST_F(Effects, AChestGrowsItsBeamsBurstsAndCanBePutBack) {
 }
 
 TEST_F(EffectsInTheLobby, ABillboardFacesTheCameraAndCoinsHangBeforeTheyFly) {
-    WriteFile(content.path / "effects.xml", R"(
+    content.Write("effects.xml", R"(
         <Template>
           <Node>
             <Node name="sign"><LookAtCamera/></Node>

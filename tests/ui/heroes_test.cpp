@@ -3,6 +3,8 @@
 #include "ui/collection_test.h"
 #include "ui/lobby/heroes/ui_perk_info.h"
 #include "ui/lobby/heroes/ui_skin_info.h"
+#include "ui/lobby/heroes/hero_preview.h"
+#include "ui/lobby/offers/ui_hero_offer.h"
 
 namespace Zorvane {
 namespace {
@@ -60,6 +62,17 @@ TEST_F(HeroScreens, LookingChoosesOnlyAnOwnedHeroAndBuyingTakesItsGems) {
     Tap("UISkins/buyNowBtn");
     EXPECT_EQ(Balance().HardMoney, 1);
     EXPECT_EQ(Core::Player->CurrentSkin(), 3);
+}
+
+// That is the dearest of all views.
+TEST_F(HeroScreens, EveryHeroIsCheapEnoughToDrawInCloseUpOverTheLobby) {
+    Core::UI->heroOffer->Show(13, 1);
+    Do("run 0.6");
+    for (const SkinData& hero : Core::GameData->Skins) {
+        if (!hero.availableForPurchase) continue;
+        HeroPreview::Show(hero.id);
+        ExpectWithinDrawingBudget(hero.skinName());
+    }
 }
 
 TEST_F(HeroScreens, AHeroIsSoldForRealMoney) {

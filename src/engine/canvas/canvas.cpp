@@ -6,6 +6,7 @@
 #include "engine/canvas/shown_nodes.h"
 #include "engine/canvas/world_text.h"
 #include "engine/scene/fields.h"
+#include "engine/render/overlay.h"
 
 namespace Zorvane {
 
@@ -52,10 +53,16 @@ void Canvases::UpdateLayout() { Layout::UpdateAll(); }
 
 void Canvases::Draw(Overlay& overlay) {
     GlyphAtlas::Trim();
-    WorldText::DrawAll(overlay);
-    for (const ShownNode& shown : ShownNodes()) {
+    std::vector<ShownNode> nodes = ShownNodes();
+    const auto curtain = std::find_if(nodes.rbegin(), nodes.rend(), IsClosedCurtain);
+    overlay.hidesWorld = curtain != nodes.rend();
+    if (overlay.hidesWorld) {
+        nodes.erase(nodes.begin(), curtain.base() - 1);
+    } else {
+        WorldText::DrawAll(overlay);
+    }
+    for (const ShownNode& shown : nodes) {
         if (shown.tint.a <= 0) continue;
-        overlay.hidesWorld |= IsClosedCurtain(shown);
         for (const auto& component : shown.node->Components()) {
             auto* drawable = dynamic_cast<CanvasDrawable*>(component.get());
             if (!drawable || !component->IsRunning()) continue;

@@ -50,7 +50,7 @@ public:
 // What is below it is seen and touched only inside the upright box around its rectangle.
 class Mask : public Component {};
 
-// Marks an opaque picture. While that fills the screen at full strength, the world behind it is not drawn.
+// Marks an opaque picture. While that fills the screen at full strength, nothing behind it is drawn.
 class Curtain : public Component {};
 
 // All the running canvases together.

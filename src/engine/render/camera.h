@@ -39,6 +39,7 @@ public:
     Color background;
     LayerMask cullingMask = LayerMask::All();
     // Makes it a close-up: it sees only this node and those below, and is drawn only where a canvas has a `CloseUp`.
+    // The other cameras then leave them out.
     Node* subject = nullptr;
 
     Event<> onBeforeDraw;

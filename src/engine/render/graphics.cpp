@@ -33,6 +33,8 @@ DrawStats stats;
 std::optional<RenderTarget> smoothTarget;
 std::optional<RenderTarget> closeUpTarget;
 std::optional<Texture> closeUpPicture;
+// What this frame shows in close-up is left out of the world behind the canvas.
+const Node* inCloseUp = nullptr;
 
 const AtShutdown releaseTargets([] {
     smoothTarget.reset();
@@ -56,11 +58,12 @@ bool IsWithin(const Node* node, const Node& branch) {
     return node != nullptr;
 }
 
-void DrawCamera(Camera& camera, Vec2 pixels) {
+void DrawCamera(Camera& camera, Vec2 pixels, const Node* leftOut = nullptr) {
     camera.onBeforeDraw.Raise();
     DrawList list(camera.ViewOn(pixels));
     for (const Renderer* renderer : Renderer::All()) {
         if (camera.subject && !IsWithin(renderer->node, *camera.subject)) continue;
+        if (leftOut && IsWithin(renderer->node, *leftOut)) continue;
         if (camera.cullingMask.Contains(renderer->node->layer) && list.view.Sees(renderer->Bounds())) {
             renderer->Draw(list);
         }
@@ -83,7 +86,7 @@ void DrawCameras() {
     } else {
         cameras.erase(cameras.begin(), covering.base() - 1);
     }
-    for (Camera* camera : cameras) DrawCamera(*camera, Device.screenSize);
+    for (Camera* camera : cameras) DrawCamera(*camera, Device.screenSize, inCloseUp);
 }
 
 void DrawCamerasSmoothly() {
@@ -124,6 +127,7 @@ bool CanAffordSamples() {
 
 DrawStats Draw(bool smooth) {
     stats = {};
+    inCloseUp = nullptr;
     Overlay overlay;
     Canvases::Draw(overlay);
 
@@ -165,6 +169,7 @@ SpriteRegion DrawCloseUp(Camera& camera) {
     ClearTo({0, 0, 0, 0});
     DrawCamera(camera, size);
     closeUpPicture->CopyFromTarget();
+    inCloseUp = camera.subject;
     return {&*closeUpPicture, {0, 1}, {1, 0}};
 }
 

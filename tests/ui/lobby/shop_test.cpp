@@ -40,7 +40,6 @@ TEST_F(Shop, WithEnergySwitchedOnAWorldIsTooDearAndTheBarLeadsToAnAd) {
 
     Tap("UIMoneyButtons/btnEnergy");
     Tap("UIBank/freeEnergyBtn");
-    Shot("energy_shop");
     WatchAd();
     AcceptReward();
     GoBack();
