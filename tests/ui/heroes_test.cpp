@@ -1,9 +1,9 @@
 #include "data/game_data.h"
 #include "data/lookup.h"
 #include "ui/collection_test.h"
+#include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/heroes/ui_perk_info.h"
 #include "ui/lobby/heroes/ui_skin_info.h"
-#include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/offers/ui_hero_offer.h"
 
 namespace Zorvane {

@@ -5,8 +5,8 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/shown_nodes.h"
 #include "engine/canvas/world_text.h"
-#include "engine/scene/fields.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/fields.h"
 
 namespace Zorvane {
 

@@ -13,6 +13,7 @@ protected:
         Do("run 1");
         for (const Text* label : Canvases::VisibleLabels())
             EXPECT_FALSE(label->Overflows()) << name << ": " << label->GetText();
+        ExpectWithinDrawingBudget(name);
         Shot(fmt::format("match_{}_{}", GetParam().x, name));
     }
 };
