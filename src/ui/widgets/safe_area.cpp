@@ -4,11 +4,13 @@
 #include "engine/scene/fields.h"
 #include "engine/system/log.h"
 
-namespace Zorvane {
+namespace Zorvane::VorlaGames::Tools::Components {
 
 static const ComponentType<SafeArea> componentType;
 
 void SafeArea::Describe(Fields& fields) { fields.Optional("constraint", constraint); }
+
+void SafeArea::OnCreate() { _rectTransform = node->Get<RectTransform>(); }
 
 // Every canvas covers the whole screen.
 SafeArea::Conditions SafeArea::current() {
@@ -17,15 +19,14 @@ SafeArea::Conditions SafeArea::current() {
 
 void SafeArea::ApplySafeArea() {
     applied = current();
-    auto* rect = node->Get<RectTransform>();
-    rect->anchorMin = applied._safeArea.min / applied._canvasPixelRect.Size();
-    rect->anchorMax = applied._safeArea.max / applied._canvasPixelRect.Size();
+    _rectTransform->anchorMin = applied._safeArea.min / applied._canvasPixelRect.Size();
+    _rectTransform->anchorMax = applied._safeArea.max / applied._canvasPixelRect.Size();
     if (constraint != Constraint::None) {
         const int axis = constraint == Constraint::Horizontal ? 0 : 1;
-        rect->anchorMin[axis] = 0;
-        rect->anchorMax[axis] = 1;
+        _rectTransform->anchorMin[axis] = 0;
+        _rectTransform->anchorMax[axis] = 1;
     }
-    rect->ClearOffsets();
+    _rectTransform->ClearOffsets();
 }
 
 void SafeArea::SetConstraint(Constraint newConstraint) {
@@ -50,4 +51,4 @@ void SafeArea::OnPause(bool paused) {
     if (!paused) logAndApply("call pause safeArea");
 }
 
-}  // namespace Zorvane
+}  // namespace Zorvane::VorlaGames::Tools::Components

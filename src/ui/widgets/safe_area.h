@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/component.h"
 #include "engine/system/device.h"
 
-namespace Zorvane {
+namespace Zorvane::VorlaGames::Tools::Components {
 
 // Fits its rectangle, whose parent fills the canvas, to the part of the screen that notches and system bars leave free.
 class SafeArea : public Component {
@@ -25,6 +26,7 @@ private:
         bool operator==(const Conditions&) const = default;
     };
 
+    void OnCreate() override;
     void OnFrame(float) override;
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
@@ -32,8 +34,9 @@ private:
     static Conditions current();
     void logAndApply(std::string_view message);
 
+    RectTransform* _rectTransform = nullptr;
     Constraint constraint = Constraint::None;
     Conditions applied;
 };
 
-}  // namespace Zorvane
+}  // namespace Zorvane::VorlaGames::Tools::Components

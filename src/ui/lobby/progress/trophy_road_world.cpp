@@ -24,6 +24,7 @@ static constexpr float kTitleGap = 10, kTitleLineInset = 30;
 static constexpr int kLayoutPasses = 2;
 
 void TrophyRoadWorld::Describe(Fields& fields) {
+    fields.Required("layoutel", layoutel);
     fields.Required("worldName", worldName);
     fields.Required("worldIcon", worldIcon);
     fields.Required("firstArenaRomb", firstArenaRomb);
@@ -39,7 +40,7 @@ void TrophyRoadWorld::Describe(Fields& fields) {
 void TrophyRoadWorld::Init(const WorldData& world, int rewardStartIndex, int league) {
     data = &world;
     leagueIndex = league;
-    node->Get<LayoutElement>()->preferredWidth = world.arenas.size() * kArenaWidth;
+    layoutel->preferredWidth = world.arenas.size() * kArenaWidth;
     worldIcon->sprite = Core::GameSettings->Icons.GetWorldIcon(world.id);
     firstArenaRomb->SetActive(world.id > 1);
     for (int i = 0; i < std::ssize(arenas); ++i) {

@@ -6,6 +6,7 @@ namespace Zorvane {
 
 class CanvasGroup;
 class Image;
+class LayoutElement;
 class RectTransform;
 class Text;
 class TrophyRoadSlot;
@@ -27,6 +28,7 @@ private:
     void showName();
     void fitTitleLines();
 
+    LayoutElement* layoutel = nullptr;
     Text* worldName = nullptr;
     Image* worldIcon = nullptr;
     Node* firstArenaRomb = nullptr;
