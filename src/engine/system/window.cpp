@@ -4,6 +4,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/input/input.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
@@ -37,6 +42,22 @@ Vec2 MouseToPixels(SDL_Window* window, glm::ivec2 mouse) {
     return ToPixels(Vec2(mouse) / Vec2(size));
 }
 
+// The leak checker runs after the graphics libraries have been unloaded, and could then no longer tell that what they
+// keep for the life of the process is theirs. Under it they stay loaded to the end.
+void KeepGraphicsLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            const std::string_view name = library->dlpi_name;
+            if (name.find("libEGL") != name.npos || name.find("_dri.so") != name.npos) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 }  // namespace
 
 Window::Window(Kind kind, std::string_view title) {
@@ -65,6 +86,7 @@ Window::Window(Kind kind, std::string_view title) {
     Require(window, "open a window");
     context = SDL_GL_CreateContext(window);
     Require(context, "start OpenGL ES 3");
+    KeepGraphicsLibrariesLoaded();
     if (kind == Kind::OnScreen) {
         SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
         SDL_GL_SetSwapInterval(1);
