@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/desktop_host.h"
 #include "engine/system/build_info.h"
@@ -7,6 +8,9 @@
 
 int main(int count, char** arguments) {
     using namespace Zorvane;
+    // The game's few other threads are short-lived workers; an allocation arena of their own would keep what they once
+    // needed, tens of megabytes, for the life of the process.
+    mallopt(M_ARENA_MAX, 1);
 
     std::string dataDir;
     CLI::App command(

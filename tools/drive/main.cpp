@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -28,6 +29,9 @@ bool Play(EngineConfig config, std::istream& script) {
 
 int main(int count, char** arguments) {
     using namespace Zorvane;
+    // The game's few other threads are short-lived workers; an allocation arena of their own would keep what they once
+    // needed, tens of megabytes, for the life of the process.
+    mallopt(M_ARENA_MAX, 1);
 
     EngineConfig config = Application::ConfigOfThisDevice();
     config.device.locale = "en";
