@@ -288,5 +288,14 @@ TEST_F(FighterTest, GivingUpWhileDeadEndsTheMatchWithoutASecondDeath) {
     EXPECT_FALSE(IsShown("UILifeForAds"));
 }
 
+TEST_F(FighterTest, GivingUpIsNotUndoneByTheTutorialsQuickRespawn) {
+    GameCore::TutorialGame = true;
+    Hurt(Me(), kHealth, &Bot());
+    Me().Suicide();
+    Run(0.5f);
+    EXPECT_TRUE(Me().isDead());
+    EXPECT_EQ(LobbyLoadsWithin(5), 1);
+}
+
 }  // namespace
 }  // namespace Zorvane
