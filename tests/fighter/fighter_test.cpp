@@ -1,5 +1,7 @@
 #include "bots/bot_controller.h"
+#include "core/localization.h"
 #include "data/game_data.h"
+#include "drive/observer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "fighter/bullet.h"
@@ -237,6 +239,73 @@ TEST_F(FighterTest, Statuses) {
              Bot().addStatus<CharStatusDirt>(9.0f, 9.0f);
              EXPECT_FALSE(Bot().isFrosted || Bot().isDirted || Bot().IsRage);
              EXPECT_FALSE(Bot().effects.shieldGraphics->node->IsActive());
+         }},
+    });
+}
+
+TEST_F(FighterTest, DeathsAndKills) {
+    const auto expFor = [](Character& killer, Character& victim) {
+        const int before = killer.perksProgress->gameExp;
+        Hurt(victim, kHealth, &killer);
+        return killer.perksProgress->gameExp - before;
+    };
+    const auto streakWords = [] {
+        std::vector<std::string> words;
+        for (const std::string& text : Observer::Read("texts").get<std::vector<std::string>>()) {
+            for (const char* key : {"double_kill", "triple_kill"}) {
+                if (text.find(Translate(key)) != text.npos) words.push_back(key);
+            }
+        }
+        return words;
+    };
+    Check({
+        {"the experience of a kill follows the levels",
+         [&] {
+             EXPECT_EQ(expFor(Me(), Bot()), 100);
+             Bot(1).perksProgress->gameLevel = 3;
+             EXPECT_EQ(expFor(Me(), Bot(1)), 200);
+             Bot(2).perksProgress->gameLevel = 3;
+             EXPECT_EQ(expFor(Bot(2), Bot(3)), 50);
+         }},
+        {"a killer that fell first gains the experience but not the kill",
+         [&] {
+             Hurt(Bot(1), kHealth, &Me());
+             const int deaths = Bot().Deaths, kills = Bot(1).Kills;
+             std::vector<Character*> heard;
+             Bot(1).onKill.Subscribe(&Me(), [&](Character* killer, Character* victim) { heard = {killer, victim}; });
+             EXPECT_EQ(expFor(Bot(1), Bot()), 100);
+             Bot(1).onKill.Unsubscribe(&Me());
+             EXPECT_EQ(Bot(1).Kills, kills);
+             EXPECT_THAT(heard, ElementsAre(&Bot(1), &Bot()));
+             EXPECT_EQ(Bot().Deaths, deaths + 1);
+         }},
+        {"kills within six seconds make a streak, and a longer pause ends it",
+         [&] {
+             Run(6.2f);
+             Hurt(Bot(), kHealth, &Me());
+             Run(5.7f);
+             Hurt(Bot(1), kHealth, &Me());
+             Run(0.1f);
+             EXPECT_THAT(streakWords(), testing::Contains("double_kill"));
+             Run(6.2f);
+             Hurt(Bot(2), kHealth, &Me());
+             Run(0.5f);
+             Hurt(Bot(3), kHealth, &Me());
+             Run(0.1f);
+             EXPECT_THAT(streakWords(), testing::Not(testing::Contains("triple_kill")));
+         }},
+        {"an early death in the tutorial is undone at once",
+         [&] {
+             GameCore::TutorialGame = true;
+             Me().Kills = 1;
+             Hurt(Me(), kHealth, &Bot());
+             Run(0.05f);
+             EXPECT_TRUE(Me().isDead());
+             Run(0.2f);
+             EXPECT_EQ(Health(Me()), Me().perksProgress->maxHealth);
+             Run(1);
+             GameCore::TutorialGame = false;
+             EXPECT_FALSE(IsShown("UILifeForAds"));
          }},
     });
 }
