@@ -243,6 +243,39 @@ TEST_F(FighterTest, Statuses) {
     });
 }
 
+TEST_F(FighterTest, ReloadRunsFasterWithHasteRageAndInTheTutorialButNotInStone) {
+    PowerUp& stand = *Template::Load("templates/arenas/power_up_stand").Instantiate()->GetInChildren<PowerUp>();
+    const PowerUpConfig haste{.type = PowerUpType::Haste, .duration = 60};
+    const SpellPerk* stone = Core::GameData->Spells.Find("rolling_stone")->GetPerkData(PerkType::StoneForm);
+    struct Row {
+        bool haste, rage, tutorial, stoneForm;
+        float rate;
+    };
+    const Row rows[] = {
+        {false, false, false, false, 1}, {true, false, false, false, 2},    {false, true, false, false, 2},
+        {true, true, false, false, 4},   {false, false, true, false, 2.5f}, {true, false, true, false, 2.5f},
+        {false, true, true, false, 5},   {true, true, false, true, 0},
+    };
+    Run(0.1f);
+    for (const auto& [hasHaste, rage, tutorial, stoneForm, rate] : rows) {
+        Reset();
+        if (hasHaste) {
+            stand.currentConfig = &haste;
+            stand.isReady = true;
+            Run(0.05f);
+        }
+        Me().SetRage(rage);
+        if (stoneForm) Me().SetActiveStoneForm(true, stone);
+        GameCore::TutorialGame = tutorial;
+        auto& reload = const_cast<float&>(Me().weapon->chosenSlot().shotDelayCounter);
+        reload = 1;
+        Run(0.2f);
+        GameCore::TutorialGame = false;
+        EXPECT_NEAR(reload, 1 - 0.2f * rate, 0.02f)
+            << "haste " << hasHaste << ", rage " << rage << ", tutorial " << tutorial << ", stone " << stoneForm;
+    }
+}
+
 TEST_F(FighterTest, DeathsAndKills) {
     const auto expFor = [](Character& killer, Character& victim) {
         const int before = killer.perksProgress->gameExp;
