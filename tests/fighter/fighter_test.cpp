@@ -10,6 +10,7 @@
 #include "match/pickups/healths_items_manager.h"
 #include "match/pickups/power_up.h"
 #include "match/pun_connection.h"
+#include "profile/player_data.h"
 
 namespace Zorvane {
 namespace {
@@ -274,6 +275,34 @@ TEST_F(FighterTest, ReloadRunsFasterWithHasteRageAndInTheTutorialButNotInStone) 
         EXPECT_NEAR(reload, 1 - 0.2f * rate, 0.02f)
             << "haste " << hasHaste << ", rage " << rage << ", tutorial " << tutorial << ", stone " << stoneForm;
     }
+}
+
+// Whoever wears a hero, it is the player's quality of that hero which unlocks its gifts.
+TEST_F(FighterTest, TheGiftsOfAHeroUnlockWithThePlayersQualityOfIt) {
+    const auto hero = std::ranges::find_if(Core::GameData->Skins, [](const SkinData& skin) {
+        return skin.id != 1 && skin.skinActives.size() == 2 && skin.skinPassives.size() == 2;
+    });
+    ASSERT_NE(hero, Core::GameData->Skins.end());
+    SkinsUpgrades& heroes = Core::Player->Skins();
+    heroes.tryAddSkin(hero->id, 1);
+    int& level = std::ranges::find(heroes.entries, hero->id, &SkinsUpgrades::Entry::id)->level;
+    CharSkin& skin = *Bot().skin;
+    skin.SetSkin(hero->id);
+
+    const auto unlocked = [&] {
+        return std::vector<bool>{skin.GetSkinActive(0) != nullptr, skin.GetSkinActive(1) != nullptr,
+                                 skin.GetSkinPassive(0) != nullptr, skin.GetSkinPassive(1) != nullptr};
+    };
+    const std::pair<int, std::vector<bool>> rows[] = {
+        {1, {false, false, false, false}}, {11, {true, false, false, false}}, {21, {true, false, true, false}},
+        {31, {true, true, true, false}},   {41, {true, true, true, true}},
+    };
+    for (const auto& [heroLevel, gifts] : rows) {
+        level = heroLevel;
+        EXPECT_EQ(unlocked(), gifts) << "at level " << heroLevel;
+    }
+    EXPECT_EQ(skin.GetSkinActive(2), nullptr);
+    EXPECT_EQ(skin.GetSkinPassive(-1), nullptr);
 }
 
 TEST_F(FighterTest, DeathsAndKills) {
