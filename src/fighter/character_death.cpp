@@ -63,6 +63,8 @@ void Character::myDeath() {
         Core::Analytics->SendDeathEvent(GameCore::CurrentArenaData->id);
     if (isMine() && GameCore::TutorialGame && Kills <= 1 && !suicied) {
         return after(0.1f, [this] {
+            // Giving up in the meantime is final.
+            if (suicied) return;
             perksProgress->health = perksProgress->maxHealth;
             SpawnRandom(false);
         });

@@ -1,5 +1,7 @@
 #include "bots/bot_controller.h"
+#include "core/localization.h"
 #include "data/game_data.h"
+#include "drive/observer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "fighter/bullet.h"
@@ -8,6 +10,7 @@
 #include "match/pickups/healths_items_manager.h"
 #include "match/pickups/power_up.h"
 #include "match/pun_connection.h"
+#include "profile/player_data.h"
 
 namespace Zorvane {
 namespace {
@@ -241,6 +244,134 @@ TEST_F(FighterTest, Statuses) {
     });
 }
 
+TEST_F(FighterTest, ReloadRunsFasterWithHasteRageAndInTheTutorialButNotInStone) {
+    PowerUp& stand = *Template::Load("templates/arenas/power_up_stand").Instantiate()->GetInChildren<PowerUp>();
+    const PowerUpConfig haste{.type = PowerUpType::Haste, .duration = 60};
+    const SpellPerk* stone = Core::GameData->Spells.Find("rolling_stone")->GetPerkData(PerkType::StoneForm);
+    struct Row {
+        bool haste, rage, tutorial, stoneForm;
+        float rate;
+    };
+    const Row rows[] = {
+        {false, false, false, false, 1}, {true, false, false, false, 2},    {false, true, false, false, 2},
+        {true, true, false, false, 4},   {false, false, true, false, 2.5f}, {true, false, true, false, 2.5f},
+        {false, true, true, false, 5},   {true, true, false, true, 0},
+    };
+    Run(0.1f);
+    for (const auto& [hasHaste, rage, tutorial, stoneForm, rate] : rows) {
+        Reset();
+        if (hasHaste) {
+            stand.currentConfig = &haste;
+            stand.isReady = true;
+            Run(0.05f);
+        }
+        Me().SetRage(rage);
+        if (stoneForm) Me().SetActiveStoneForm(true, stone);
+        GameCore::TutorialGame = tutorial;
+        auto& reload = const_cast<float&>(Me().weapon->chosenSlot().shotDelayCounter);
+        reload = 1;
+        Run(0.2f);
+        GameCore::TutorialGame = false;
+        EXPECT_NEAR(reload, 1 - 0.2f * rate, 0.02f)
+            << "haste " << hasHaste << ", rage " << rage << ", tutorial " << tutorial << ", stone " << stoneForm;
+    }
+}
+
+// Whoever wears a hero, it is the player's quality of that hero which unlocks its gifts.
+TEST_F(FighterTest, TheGiftsOfAHeroUnlockWithThePlayersQualityOfIt) {
+    const auto hero = std::ranges::find_if(Core::GameData->Skins, [](const SkinData& skin) {
+        return skin.id != 1 && skin.skinActives.size() == 2 && skin.skinPassives.size() == 2;
+    });
+    ASSERT_NE(hero, Core::GameData->Skins.end());
+    SkinsUpgrades& heroes = Core::Player->Skins();
+    heroes.tryAddSkin(hero->id, 1);
+    int& level = std::ranges::find(heroes.entries, hero->id, &SkinsUpgrades::Entry::id)->level;
+    CharSkin& skin = *Bot().skin;
+    skin.SetSkin(hero->id);
+
+    const auto unlocked = [&] {
+        return std::vector<bool>{skin.GetSkinActive(0) != nullptr, skin.GetSkinActive(1) != nullptr,
+                                 skin.GetSkinPassive(0) != nullptr, skin.GetSkinPassive(1) != nullptr};
+    };
+    const std::pair<int, std::vector<bool>> rows[] = {
+        {1, {false, false, false, false}}, {11, {true, false, false, false}}, {21, {true, false, true, false}},
+        {31, {true, true, true, false}},   {41, {true, true, true, true}},
+    };
+    for (const auto& [heroLevel, gifts] : rows) {
+        level = heroLevel;
+        EXPECT_EQ(unlocked(), gifts) << "at level " << heroLevel;
+    }
+    EXPECT_EQ(skin.GetSkinActive(2), nullptr);
+    EXPECT_EQ(skin.GetSkinPassive(-1), nullptr);
+}
+
+TEST_F(FighterTest, DeathsAndKills) {
+    const auto expFor = [](Character& killer, Character& victim) {
+        const int before = killer.perksProgress->gameExp;
+        Hurt(victim, kHealth, &killer);
+        return killer.perksProgress->gameExp - before;
+    };
+    const auto streakWords = [] {
+        std::vector<std::string> words;
+        for (const std::string& text : Observer::Read("texts").get<std::vector<std::string>>()) {
+            for (const char* key : {"double_kill", "triple_kill"}) {
+                if (text.find(Translate(key)) != text.npos) words.push_back(key);
+            }
+        }
+        return words;
+    };
+    Check({
+        {"the experience of a kill follows the levels",
+         [&] {
+             EXPECT_EQ(expFor(Me(), Bot()), 100);
+             Bot(1).perksProgress->gameLevel = 3;
+             EXPECT_EQ(expFor(Me(), Bot(1)), 200);
+             Bot(2).perksProgress->gameLevel = 3;
+             EXPECT_EQ(expFor(Bot(2), Bot(3)), 50);
+         }},
+        {"a killer that fell first gains the experience but not the kill",
+         [&] {
+             Hurt(Bot(1), kHealth, &Me());
+             const int deaths = Bot().Deaths, kills = Bot(1).Kills;
+             std::vector<Character*> heard;
+             Bot(1).onKill.Subscribe(&Me(), [&](Character* killer, Character* victim) { heard = {killer, victim}; });
+             EXPECT_EQ(expFor(Bot(1), Bot()), 100);
+             Bot(1).onKill.Unsubscribe(&Me());
+             EXPECT_EQ(Bot(1).Kills, kills);
+             EXPECT_THAT(heard, ElementsAre(&Bot(1), &Bot()));
+             EXPECT_EQ(Bot().Deaths, deaths + 1);
+         }},
+        {"kills within six seconds make a streak, and a longer pause ends it",
+         [&] {
+             Run(6.2f);
+             Hurt(Bot(), kHealth, &Me());
+             Run(5.7f);
+             Hurt(Bot(1), kHealth, &Me());
+             Run(0.1f);
+             EXPECT_THAT(streakWords(), testing::Contains("double_kill"));
+             Run(6.2f);
+             Hurt(Bot(2), kHealth, &Me());
+             Run(0.5f);
+             Hurt(Bot(3), kHealth, &Me());
+             Run(0.1f);
+             EXPECT_THAT(streakWords(), testing::Not(testing::Contains("triple_kill")));
+         }},
+        {"an early death in the tutorial is undone at once",
+         [&] {
+             GameCore::TutorialGame = true;
+             Me().Kills = 1;
+             Hurt(Me(), kHealth, &Bot());
+             Run(0.05f);
+             EXPECT_TRUE(Me().isDead());
+             Run(0.2f);
+             EXPECT_EQ(Health(Me()), Me().perksProgress->maxHealth);
+             Run(1);
+             GameCore::TutorialGame = false;
+             EXPECT_FALSE(IsShown("UILifeForAds"));
+         }},
+    });
+}
+
 TEST_F(FighterTest, PowerUpsRunSideBySideAndWearOff) {
     PowerUp& stand = *Template::Load("templates/arenas/power_up_stand").Instantiate()->GetInChildren<PowerUp>();
     Run(0.1f);
@@ -286,6 +417,15 @@ TEST_F(FighterTest, GivingUpWhileDeadEndsTheMatchWithoutASecondDeath) {
     EXPECT_EQ(LobbyLoadsWithin(15), 1);
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(IsShown("UILifeForAds"));
+}
+
+TEST_F(FighterTest, GivingUpIsNotUndoneByTheTutorialsQuickRespawn) {
+    GameCore::TutorialGame = true;
+    Hurt(Me(), kHealth, &Bot());
+    Me().Suicide();
+    Run(0.5f);
+    EXPECT_TRUE(Me().isDead());
+    EXPECT_EQ(LobbyLoadsWithin(5), 1);
 }
 
 }  // namespace

@@ -146,6 +146,15 @@ TEST_F(SpellsTest, PerksAndSpellsChooseThePattern) {
     Throw(Me());
     EXPECT_EQ(Flying().size(), 5);
     EXPECT_THAT(headings(), Each(testing::AllOf(testing::Ge(-9), testing::Le(9))));
+
+    Reset();
+    Me().skin->SpawnBullet();
+    Run(0.05f);
+    Me().skin->SpawnBullet();
+    Run(0.05f);
+    EXPECT_THAT(Flying(), IsEmpty()) << "a second throw restarts the swing";
+    Run(0.1f);
+    EXPECT_EQ(Flying().size(), 1);
 }
 
 TEST_F(SpellsTest, ProjectilesMeetWallsAndFighters) {
