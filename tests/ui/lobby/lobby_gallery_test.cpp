@@ -111,6 +111,9 @@ TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClippedInAnyLangua
     Player().Timers().dailyRewardsTaken = 2;
     Core::UI->SetState(UIState::Lobby);
     Look("daily");
+    Tap("UIDailyBonus/collectBtn");
+    Tap("UIRewardPopup/okBtn");
+    Look("daily_next", 1.2f);
     for (UIBase* screen : Core::UI->Screens()) screen->Hide();
     Core::UI->SetState(UIState::Lobby);
 
