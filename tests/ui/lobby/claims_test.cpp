@@ -162,7 +162,7 @@ TEST_F(Claims, ASpellPaysOnceForEachLevelAndThreefoldForAnAd) {
     Tap("UISpellBook/meteor");
     EXPECT_FALSE(IsShown("UISpellInfo"));
     Tap("UISpellBook/fireball");
-    Tap("UISpellInfo/getRewardBtn");
+    TapTwice("UISpellInfo/getRewardBtn");
     AcceptReward();
     Tap("UISpellInfo/getAdsRewardBtn");
     WatchAd();
