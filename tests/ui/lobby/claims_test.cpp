@@ -71,7 +71,12 @@ TEST_F(Claims, TheDailyBonusComesOnceADayFromTheGameAfterItIsArmed) {
     reenter();
     EXPECT_FALSE(IsShown("UIDailyBonus"));
 
+    // Without the backend's time there is no bonus, and each showing of the lobby asks again.
     Player().Stats().GamesPlayed = 2;
+    Do("service backend fail");
+    reenter();
+    EXPECT_FALSE(IsShown("UIDailyBonus"));
+    Do("service backend ok");
     const int64_t coins = Balance().SoftMoney, gems = Balance().HardMoney;
     Do(fmt::format("clock {}", TimeManager::GetTimeLeftUntilNextDay() / Clock::kTicksPerSecond - 120));
     reenter();
@@ -157,7 +162,7 @@ TEST_F(Claims, ASpellPaysOnceForEachLevelAndThreefoldForAnAd) {
     Tap("UISpellBook/meteor");
     EXPECT_FALSE(IsShown("UISpellInfo"));
     Tap("UISpellBook/fireball");
-    Tap("UISpellInfo/getRewardBtn");
+    TapTwice("UISpellInfo/getRewardBtn");
     AcceptReward();
     Tap("UISpellInfo/getAdsRewardBtn");
     WatchAd();
@@ -199,7 +204,11 @@ TEST_F(Claims, ChestsOpenForKeysForAnAdAndForGems) {
     Tap("UIOpenCase/openBtn");
     EXPECT_TRUE(IsShown("UINoMoneyHard"));
     EXPECT_EQ(Balance().Key1 + Balance().Key2 + Balance().HardMoney, 0);
-    EXPECT_EQ(Player().Equipment().itemsData.size(), items + 4);
+    ASSERT_EQ(Player().Equipment().itemsData.size(), items + 4);
+    // The first chests of the first kind are the same for everyone, however they are paid for.
+    for (size_t chest = 0; chest < 2; ++chest) {
+        EXPECT_EQ(Player().Equipment().itemsData[items + chest].c, Settings().Chests.FirstRewardsForChest1[chest].c);
+    }
 
     Quit();
     std::vector<std::string> opened;

@@ -42,11 +42,15 @@ TEST_F(Home, SettingsAreKept) {
 
 TEST_F(Home, TheResetLeadsToAFreshFirstLaunch) {
     Player().AddMoney(MoneyType::Hard, 5000, "test", "test");
+    Balance().Level = 5;
+    Player().CompleteArana(Catalogue().Worlds.GetWorld(1)->arenas.front().id);
     OpenDeveloperPanel();
     Tap("UISettings/resetButton");
     Do("until scene First 5\nuntil scene TutorialScene 15");
     EXPECT_TRUE(Core::FirstLaunch);
     EXPECT_LT(Balance().HardMoney, 5000);
+    EXPECT_EQ(Balance().Level, 0);
+    EXPECT_TRUE(Balance().completeAranas.empty());
 }
 
 TEST_F(Home, LeaderboardsTrustNeitherNamesNorCountriesAndCanBeRetried) {

@@ -1,4 +1,6 @@
 #include "engine/system/device_settings.h"
+#include "platform/embedded/database.h"
+#include "services/leaderboards_manager.h"
 #include "support/lobby_journey.h"
 #include "ui/lobby/home/ui_lobby.h"
 #include "ui/ui_core.h"
@@ -34,6 +36,19 @@ protected:
         Player().CallOnChanged(PlayerDataField::Balance);
     }
 
+    // Players from far away, who have done a little better than this one on every board.
+    void AddRivals() {
+        Platform::Database backend(data.path / "backend.sqlite");
+        const std::pair<std::string, std::string> rivals[] = {
+            {"Wilhelmina Featherstonehaugh", "DE"}, {"星の魔法使い", "JP"}, {"Zé", "BR"}};
+        int64_t id = 100, lead = 0;
+        for (const auto& [name, country] : rivals) {
+            backend.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, 0)", {++id, name, name, country});
+            backend.Run("INSERT INTO scores SELECT ?, board, period, value + ? FROM scores WHERE account = 1",
+                        {id, lead += 3});
+        }
+    }
+
     void Look(std::string_view name, float after = 1) {
         Do(fmt::format("run {}", after));
         GameTest::Look(fmt::format("lobby_{}_{}", GetParam().x, name));
@@ -55,6 +70,12 @@ TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClippedInAnyLangua
     Visit("UILobby/btnQuests", "quests");
     GoBack();
     Visit("UILobby/btnLeaderboards", "ranks");
+    GoBack();
+    Core::Leaderboards->UpdateBattleStatistics(7);
+    Tap("UILobby/btnLeaderboards");
+    Do("until texts #1 3");
+    AddRivals();
+    Visit("UILeaderboards/totalBtn", "ranks_filled");
     GoBack();
     Visit("UILobby/btnSpellbook", "spell_book");
     Visit("UISpellBook/fireball", "spell");
@@ -90,6 +111,9 @@ TEST_P(LobbyGalleryTest, EveryScreenIsReachedByTapsAndNoTextIsClippedInAnyLangua
     Player().Timers().dailyRewardsTaken = 2;
     Core::UI->SetState(UIState::Lobby);
     Look("daily");
+    Tap("UIDailyBonus/collectBtn");
+    Tap("UIRewardPopup/okBtn");
+    Look("daily_next", 1.2f);
     for (UIBase* screen : Core::UI->Screens()) screen->Hide();
     Core::UI->SetState(UIState::Lobby);
 

@@ -67,6 +67,7 @@ Routine ReviewFlow(bool firstUse) {
     co_await launch.Finish("review end launchFlowOperation isDone=");
     if (launch.Failed()) co_return Log::Error("review 2 error: {}", launch.ErrorName());
     Log::Info("review no error launchFlowOperation");
+    co_await NextFrame();
 }
 
 }  // namespace

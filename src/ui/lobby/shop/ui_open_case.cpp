@@ -38,6 +38,14 @@ const UIIcons& Icons() { return Core::GameSettings->Icons; }
 Sprite KeyIcon(MoneyType key) { return key == Key1 ? Icons().Key1Icon : Icons().Key2Icon; }
 std::string ItemString(MoneyType key) { return fmt::format("chest_{}", EnumName(key)); }
 
+std::string_view AnalyticsName(MoneyType key) {
+    switch (key) {
+        case Key1: return "chest_key1";
+        case Key2: return "chest_key2";
+        default: return "";
+    }
+}
+
 std::optional<MoneyType> NextKey() {
     for (const MoneyType key : {Key1, Key2}) {
         if (Core::Player->EnoughMoney(key, 1)) return key;
@@ -107,7 +115,7 @@ void UIOpenCase::Show(MoneyType type, ChestOpenType payment, Price price) {
     chestType = type;
     openType = payment;
     hardPrice = price;
-    opened = false;
+    opened = rewardTaken = adsRequested = false;
     drawReward();
 
     caseAnim->WriteDefaultValues();
@@ -151,7 +159,7 @@ void UIOpenCase::showPrice() {
 }
 
 void UIOpenCase::open() {
-    if (opened || !Active()) return;
+    if (opened || adsRequested || !Active()) return;
     if (pay()) {
         openChest();
     } else if (openType == ChestOpenType::Hard) {
@@ -180,6 +188,7 @@ void UIOpenCase::openChest() {
 }
 
 void UIOpenCase::takeReward() {
+    if (std::exchange(rewardTaken, true)) return;
     if (reward.weapon) {
         Core::Player->Equipment().AddWeapon(reward.weapon->id);
     } else if (reward.equipItem) {
@@ -193,7 +202,7 @@ void UIOpenCase::takeReward() {
     Core::Player->CallOnChanged(PlayerDataField::Balance);
 
     const std::optional<ChestItem> item = ChestItem::Of(reward);
-    Core::Analytics->OpenChest(ToLowerAscii(ItemString(chestType)), EnumName(openType),
+    Core::Analytics->OpenChest(AnalyticsName(chestType), EnumName(openType),
                                openType == ChestOpenType::Hard ? hardPrice.priceValue : 1, AnalyticsType(item),
                                item ? item->nameKey : "none");
 }
@@ -231,7 +240,7 @@ void UIOpenCase::openMoreWithKey() {
 }
 
 void UIOpenCase::openMoreForAd() {
-    doubleChestShown = true;
+    doubleChestShown = adsRequested = true;
     const auto openFree = Guarded(this, [this] { openAnother(chestType, ChestOpenType::Ads); });
     Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, ItemString(chestType), openFree);
 }

@@ -68,6 +68,8 @@ private:
     EquipItemContainer reward;
     Reward fallback;  // what was given when that was empty
     bool opened = false;
+    bool rewardTaken = false;
+    bool adsRequested = false;  // an ad for one more chest is under way
     bool doubleChestShown = false;
 };
 
