@@ -82,12 +82,15 @@ TEST_F(HeroScreens, AHeroIsSoldForRealMoney) {
         Do("touch 0 down 1100 630\nrun 0.05\ntouch 0 move 700 630\nrun 0.05\ntouch 0 move 100 630\nrun 0.05\ntouch 0 "
            "up 100 630\nrun 1");
     Tap("UISkins/hero15");
+    EXPECT_TRUE(CanTap("UISkins/buyNowBtn"));
     Look("heroes_in_app");
-    Tap("UISkins/inAppPurchaseBtn");
-    Tap("Store/buy");
+    EXPECT_EQ(CancelThenBuy("UISkins/inAppPurchaseBtn"), (ProfileChange{{"/BalanceSave/ss/2", 15},
+                                                                        {"/BalanceSave/cs", 15},
+                                                                        {"/BalanceSave/s/p/0", Recorded("hero_15")},
+                                                                        {"/BalanceSave/s/s", 1}}));
     Look("heroes_legendary");
-    EXPECT_EQ(Core::Player->CurrentSkin(), 15);
     EXPECT_TRUE(CanTap("UISkins/levelUpButton"));
+    EXPECT_FALSE(CanTap("UISkins/buyNowBtn") || CanTap("UISkins/inAppPurchaseBtn"));
 }
 
 TEST_F(HeroScreens, CardsFromThePortalPayForARankThatOpensASkill) {
