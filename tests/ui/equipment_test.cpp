@@ -174,7 +174,7 @@ TEST_F(EquipmentScreens, FiveHundredItemsScrollToTheLast) {
     Do("run 1");
     EXPECT_EQ(CellsOf(Core::UI->slotEquip).size(), 504);
     for (int swipe = 0; swipe < 60 && !CanTap("UISlotEquip/cell500"); ++swipe) Drag({1000, 640}, {1000, 220}, kUpwards);
-    Do("run 2");
+    Look("slot_full", 2);
     Tap("UISlotEquip/cell500");
     EXPECT_EQ(Core::Player->CurrentWeapon(), 15);
 }
