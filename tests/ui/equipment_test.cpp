@@ -1,6 +1,10 @@
 #include "data/equipment_settings.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/system/device.h"
+#include "fighter/char_skin.h"
+#include "fighter/char_weapon.h"
+#include "fighter/character.h"
+#include "match/game_core.h"
 #include "ui/collection_test.h"
 #include "ui/lobby/equipment/equip_slots_ui.h"
 #include "ui/lobby/equipment/equip_tutorial.h"
@@ -90,8 +94,9 @@ TEST_F(EquipmentScreens, ASacrificeCostsCoinsAndTheChosenItems) {
         EquipUpgradeData::getPointFromDestroy(Quality::q1, 0) + EquipUpgradeData::getPointFromDestroy(Quality::q2, 0);
     const auto before = Equipment().itemsData;
     Balance().SoftMoney = points * 75 - 1;
+    const nlohmann::json unchanged = Profile();
     Tap("UIEquipUpgrade/upgradeBtn");
-    EXPECT_EQ(Equipment().itemsData, before);
+    EXPECT_EQ(Profile(), unchanged);
     Tap("UINoMoney/btnClose");
 
     Balance().SoftMoney += 1;
@@ -165,6 +170,37 @@ TEST_F(EquipmentScreens, TheTutorialLeadsFromTheFirstKeyToWearingItsWeapon) {
     EXPECT_FALSE(Core::UI->EquipTutorial->IsActive);
     Do("back\nrun 0.3");
     EXPECT_TRUE(CanTap("UILobby/btnPlay") || IsShown("UIDailyBonus"));
+}
+
+TEST_F(EquipmentScreens, WhatWasBoughtAndUpgradedGoesIntoTheNextMatch) {
+    const StatsContainer starting = Equipment().GetStats();
+    Balance().HardMoney = 15;
+    Balance().SoftMoney = 100000;
+    Core::UI->SetState(UIState::Skins);
+    Tap("UISkins/hero3");
+    Tap("UISkins/buyNowBtn");
+    Tap("UISkins/levelUpButton");
+    Do("back");
+
+    for (const int weapon : {8, 3}) Equipment().AddWeapon(weapon);
+    Tap("UILobby/weaponItem");
+    Tap("UISlotEquip/cell1");
+    Tap("UISlotEquip/upgradeBtn");
+    Tap("UIEquipUpgrade/cell1");
+    Tap("UIEquipUpgrade/upgradeBtn");
+    Do("back\nback");
+    const StatsContainer worn = Equipment().GetStats();
+    EXPECT_GT(Equipment().GetItem(Slot::weapon)->p, 0);
+    EXPECT_TRUE(worn.health > starting.health && worn.damage > starting.damage);
+
+    Tap("UILobby/btnPlay");
+    Tap("UIGameWorlds/world1");
+    Do("until match.state Game 30");
+    const Character& me = *GameCore::Me;
+    EXPECT_EQ(me.skin->SkinId(), 3);
+    EXPECT_EQ(me.weapon->chosenSlot().data->id, 8);
+    EXPECT_EQ(me.charConfigs.baseHealth, worn.health);
+    EXPECT_EQ(me.charConfigs.baseDamage, worn.damage);
 }
 
 TEST_F(EquipmentScreens, FiveHundredItemsScrollToTheLast) {

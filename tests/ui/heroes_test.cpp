@@ -4,6 +4,7 @@
 #include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/heroes/ui_perk_info.h"
 #include "ui/lobby/heroes/ui_skin_info.h"
+#include "ui/lobby/heroes/ui_skins_portal.h"
 #include "ui/lobby/offers/ui_hero_offer.h"
 
 namespace Zorvane {
@@ -52,10 +53,10 @@ TEST_F(HeroScreens, LookingChoosesOnlyAnOwnedHeroAndBuyingTakesItsGems) {
     EXPECT_FALSE(CanTap("UISkins/levelUpButton"));
     Look("heroes_not_owned");
     Balance().HardMoney = 14;
+    const nlohmann::json before = Profile();
     Tap("UISkins/buyNowBtn");
     Do("until buttons UINoMoneyHard/hard2Btn 1");
-    EXPECT_EQ(Balance().HardMoney, 14);
-    EXPECT_FALSE(Core::Player->HasSkin(3));
+    EXPECT_EQ(Profile(), before);
 
     Tap("UINoMoneyHard/btnClose");
     Balance().HardMoney = 16;
@@ -96,9 +97,10 @@ TEST_F(HeroScreens, AHeroIsSoldForRealMoney) {
 TEST_F(HeroScreens, CardsFromThePortalPayForARankThatOpensASkill) {
     SetLevel(1, 9);
     Core::UI->SetState(UIState::Skins);
+    const nlohmann::json before = Profile();
     Tap("UISkins/levelUpButton");
     EXPECT_TRUE(IsShown("UINoMoney"));
-    EXPECT_EQ(Heroes().GetSkinLevel(1), 9);
+    EXPECT_EQ(Profile(), before);
     Tap("UINoMoney/btnClose");
 
     Balance().SoftMoney = 1000;
@@ -144,9 +146,11 @@ TEST_F(HeroScreens, OpenAllTurnsOnlyWhatLiesFaceDown) {
     Balance().PortalCrystals = 10;
     Balance().RewardAds = 9;
     Core::UI->SetState(UIState::Portal);
+    const nlohmann::json before = Profile();
     Tap("UISkinsPortal/adsCallBtn");
     Look("portal");
     EXPECT_TRUE(Reads("9 / 10"));
+    EXPECT_EQ(Profile(), before);
 
     // A card that was left face down does not count for the next summon.
     Tap("UISkinsPortal/commonCallBtn");
@@ -161,6 +165,7 @@ TEST_F(HeroScreens, OpenAllTurnsOnlyWhatLiesFaceDown) {
     EXPECT_FALSE(CanTap("UISkinsPortal/adsClose"));
     Look("portal_five");
     Tap("UISkinsPortal/adsOpenAll");
+    EXPECT_FALSE(Core::UI->skinsPortal->node->Find("commonCard")->Find("closedContainer")->IsActive());
     Tap("UISkinsPortal/adsClose");
 }
 
@@ -182,9 +187,14 @@ TEST_F(HeroScreens, TheUltraSummonTakesCrystalsOrElseGems) {
         Look("portal_ten", 1);
         Tap("UISkinsPortal/ultraClose");
     }
+    const nlohmann::json before = Profile();
     Tap("UISkinsPortal/ultraCallBtn");
     Do("until buttons UINoMoneyHard/hard2Btn 1");
-    EXPECT_EQ(Balance().HardMoney, 10);
+    EXPECT_EQ(Profile(), before);
+    Tap("UINoMoneyHard/btnClose");
+    Tap("UISkinsPortal/commonCallBtn");
+    EXPECT_EQ(Profile(), before);
+    EXPECT_TRUE(CanTap("UISkinsPortal/commonCallBtn"));
 }
 
 TEST_F(HeroScreens, AnAdAtThePortalBringsCrystals) {
