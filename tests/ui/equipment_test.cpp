@@ -69,6 +69,10 @@ TEST_F(EquipmentScreens, ASlotListsWhatFitsItAndATapWearsIt) {
     EXPECT_EQ(Equipment().GetItem(Slot::ring1)->c, 7);
     Tap("UISlotEquip/cell9");
     EXPECT_EQ(Equipment().GetItem(Slot::ring1)->c, 7);
+    EquipSlotsUI::SetAttentionRequest(Slot::ring1, true);
+    Do("back");
+    Open(Slot::ring2);
+    EXPECT_TRUE(EquipSlotsUI::AttentionRequest(Slot::ring1));
 
     Tap("UISlotEquip/weaponItem");
     Tap("UISlotEquip/cell6");

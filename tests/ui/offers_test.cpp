@@ -58,6 +58,12 @@ TEST_F(Offers, TheLobbyOpensANewHeroOfferOnceAndItsTileGoesWhenBought) {
     EXPECT_EQ(CountRewards(), 1);
     EXPECT_TRUE(CanTap("UILobby/offerNoAds"));
     EXPECT_FALSE(CanTap("UILobby/nextOfferBtn"));
+
+    // With nothing left to sell, the carousel is empty.
+    Tap("UILobby/offerNoAds");
+    CancelThenBuy("UIDeveloperMessage/purchaseBtn");
+    EXPECT_EQ(CountRewards(), 1);
+    EXPECT_FALSE(CanTap("UILobby/offerNoAds") || CanTap("UILobby/heroOfferBtn"));
 }
 
 TEST_F(Offers, BundlesBringAllThatTheyShow) {
