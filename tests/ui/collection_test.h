@@ -63,6 +63,12 @@ protected:
         return change;
     }
     nlohmann::json Profile() { return Do("state")["profile"]; }
+    // What a tap changes in the profile.
+    ProfileChange ChangeOf(std::string_view path) {
+        const nlohmann::json before = Profile();
+        Tap(path);
+        return Difference(before, Profile());
+    }
 
     // Cancels once, which must change nothing, and then pays. Returns what the payment changed.
     ProfileChange CancelThenBuy(std::string_view button) {

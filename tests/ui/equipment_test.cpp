@@ -96,7 +96,6 @@ TEST_F(EquipmentScreens, ASacrificeCostsCoinsAndTheChosenItems) {
 
     const int points =
         EquipUpgradeData::getPointFromDestroy(Quality::q1, 0) + EquipUpgradeData::getPointFromDestroy(Quality::q2, 0);
-    const auto before = Equipment().itemsData;
     Balance().SoftMoney = points * 75 - 1;
     const nlohmann::json unchanged = Profile();
     Tap("UIEquipUpgrade/upgradeBtn");
@@ -104,10 +103,13 @@ TEST_F(EquipmentScreens, ASacrificeCostsCoinsAndTheChosenItems) {
     Tap("UINoMoney/btnClose");
 
     Balance().SoftMoney += 1;
+    nlohmann::json upgraded = Profile();
+    auto& items = upgraded["EquipmentSave"]["d"];
+    items[0][3] = points;                               // the worn weapon has the points
+    items.erase(items.begin() + 2, items.begin() + 4);  // of the two that were given up
+    upgraded["BalanceSave"]["sm"] = 0;
     Tap("UIEquipUpgrade/upgradeBtn");
-    EXPECT_EQ(Balance().SoftMoney, 0);
-    EXPECT_EQ(Equipment().itemsData.size(), before.size() - 2);
-    EXPECT_EQ(Equipment().GetItem(Slot::weapon)->p, points);
+    EXPECT_EQ(Difference(upgraded, Profile()), ProfileChange{});
     EXPECT_GT(Equipment().GetStats().damage, damage);
     Do("back");
     EXPECT_TRUE(IsShown("UISlotEquip"));
@@ -143,7 +145,10 @@ TEST_F(EquipmentScreens, TheEarlierScreenWearsWhatIsDraggedOntoASlot) {
     EXPECT_EQ(Equipment().r1 + Equipment().r2, 0);
 
     screen->node->GetInChildren<InventoryUI>()->ScrollToTop();
+    const nlohmann::json before = Profile();
     Drag(ring, Where(screen->node->Find("slotRing2")), kSideways);
+    // The ring came third, after the default weapon and armour.
+    EXPECT_EQ(Difference(before, Profile()), (ProfileChange{{"/EquipmentSave/r2", 3}}));
     EXPECT_EQ(Equipment().GetItem(Slot::ring2).value().c, 4);
     EXPECT_FALSE(screen->node->Find("ring2Title")->IsActive());
 
@@ -169,7 +174,7 @@ TEST_F(EquipmentScreens, TheTutorialLeadsFromTheFirstKeyToWearingItsWeapon) {
     Tap("UILobby/weaponItem");
     Look("tutorial_slot");
     EXPECT_FALSE(CanTap("UISlotEquip/cell0"));
-    Tap("UISlotEquip/cell1");
+    EXPECT_EQ(ChangeOf("UISlotEquip/cell1"), (ProfileChange{{"/EquipmentSave/w", 3}}));  // the chest's item
     EXPECT_EQ(Core::Player->CurrentWeapon(), 3);
     EXPECT_FALSE(Core::UI->EquipTutorial->IsActive);
     Do("back\nrun 0.3");

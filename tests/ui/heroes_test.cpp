@@ -16,6 +16,14 @@ protected:
         Heroes().Update();
         FindBy(Heroes().entries, &SkinsUpgrades::Entry::id, skinId)->level = level;
     }
+    // Leaves out the records of heroes and cards, which the draw decides.
+    static ProfileChange ButHeroes(ProfileChange change) {
+        std::erase_if(change, [](const auto& entry) {
+            return entry.first.starts_with("/BalanceSave/su/") || entry.first.starts_with("/BalanceSave/ss/") ||
+                   entry.first == "/BalanceSave/cs";
+        });
+        return change;
+    }
     // Heroes and cards together.
     static int Holdings() {
         int count = static_cast<int>(Balance().Skins.size());
@@ -105,10 +113,11 @@ TEST_F(HeroScreens, CardsFromThePortalPayForARankThatOpensASkill) {
 
     Balance().SoftMoney = 1000;
     Balance().PortalCrystals = 30;
-    Tap("UISkins/levelUpButton");
-    EXPECT_EQ(Balance().SoftMoney, 1000 - 214);
+    EXPECT_EQ(ChangeOf("UISkins/levelUpButton"),
+              (ProfileChange{{"/BalanceSave/sm", 1000 - 214}, {"/BalanceSave/su/l/0", 10}}));
     EXPECT_FALSE(CanTap("UISkins/levelUpButton"));
     Tap("UISkins/portalBtn");
+    const nlohmann::json beforeSummons = Profile();
     for (int summon = 0; summon < 3; ++summon) {
         Tap("UISkinsPortal/commonCallBtn");
         Do("run 0.5");
@@ -116,16 +125,20 @@ TEST_F(HeroScreens, CardsFromThePortalPayForARankThatOpensASkill) {
         Look("portal_common", 0.3f);
         Tap("UISkinsPortal/commonClose");
     }
-    EXPECT_EQ(Balance().PortalCrystals, 0);
-    EXPECT_EQ(Heroes().GetCardsNumber(1), 5);
+    // The first summons are always the same: a hero and five cards of the starting one.
+    EXPECT_EQ(Difference(beforeSummons, Profile()), (ProfileChange{{"/BalanceSave/pc", 0},
+                                                                   {"/BalanceSave/su/p", 3},
+                                                                   {"/BalanceSave/su/c/0", 5},
+                                                                   {"/BalanceSave/ss/1", 2},
+                                                                   {"/BalanceSave/cs", 2}}));
 
     Do("back");
     Tap("UISkins/hero1");
     Look("heroes_rank_up");
-    Tap("UISkins/levelUpButton");
+    EXPECT_EQ(ChangeOf("UISkins/levelUpButton"),
+              (ProfileChange{
+                  {"/BalanceSave/sm", 1000 - 214 - 236}, {"/BalanceSave/su/c/0", 0}, {"/BalanceSave/su/l/0", 11}}));
     EXPECT_EQ(Heroes().GetCurrentQuality(1), Quality::q2);
-    EXPECT_EQ(Heroes().GetCardsNumber(1), 0);
-    EXPECT_EQ(Balance().SoftMoney, 1000 - 214 - 236);
     Tap("UISkins/ability0");
     EXPECT_TRUE(IsShown("UIPerkInfo"));
     Look("perk_info");
@@ -157,8 +170,7 @@ TEST_F(HeroScreens, OpenAllTurnsOnlyWhatLiesFaceDown) {
     Do("back");
     Core::UI->SetState(UIState::Portal);
     Balance().RewardAds = 10;
-    Tap("UISkinsPortal/adsCallBtn");
-    EXPECT_EQ(Balance().RewardAds, 0);
+    EXPECT_EQ(ButHeroes(ChangeOf("UISkinsPortal/adsCallBtn")), (ProfileChange{{"/BalanceSave/ra", 0}}));
     EXPECT_EQ(Holdings(), 1 + 1 + 5);
     Do("run 1.2");
     for (const int card : {0, 1, 1, 1, 0, 3}) Tap(fmt::format("UISkinsPortal/adsCard{}", card));
@@ -174,12 +186,11 @@ TEST_F(HeroScreens, TheUltraSummonTakesCrystalsOrElseGems) {
     Balance().PortalCrystals = 100;
     Balance().HardMoney = 60;
     Core::UI->SetState(UIState::Portal);
-    for (const int gemsLeft : {60, 10}) {
+    for (const ProfileChange& payment :
+         {ProfileChange{{"/BalanceSave/pc", 0}}, ProfileChange{{"/BalanceSave/hm", 10}}}) {
         const int before = Holdings();
         const size_t heroesBefore = Balance().Skins.size();
-        Tap("UISkinsPortal/ultraCallBtn");
-        EXPECT_EQ(Balance().PortalCrystals, 0);
-        EXPECT_EQ(Balance().HardMoney, gemsLeft);
+        EXPECT_EQ(ButHeroes(ChangeOf("UISkinsPortal/ultraCallBtn")), payment);
         EXPECT_EQ(Holdings(), before + 10);
         EXPECT_GT(Balance().Skins.size(), heroesBefore);
         Do("run 2");
