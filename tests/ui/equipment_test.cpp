@@ -1,6 +1,10 @@
 #include "data/equipment_settings.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/system/device.h"
+#include "fighter/char_skin.h"
+#include "fighter/char_weapon.h"
+#include "fighter/character.h"
+#include "match/game_core.h"
 #include "ui/collection_test.h"
 #include "ui/lobby/equipment/equip_slots_ui.h"
 #include "ui/lobby/equipment/equip_tutorial.h"
@@ -65,6 +69,10 @@ TEST_F(EquipmentScreens, ASlotListsWhatFitsItAndATapWearsIt) {
     EXPECT_EQ(Equipment().GetItem(Slot::ring1)->c, 7);
     Tap("UISlotEquip/cell9");
     EXPECT_EQ(Equipment().GetItem(Slot::ring1)->c, 7);
+    EquipSlotsUI::SetAttentionRequest(Slot::ring1, true);
+    Do("back");
+    Open(Slot::ring2);
+    EXPECT_TRUE(EquipSlotsUI::AttentionRequest(Slot::ring1));
 
     Tap("UISlotEquip/weaponItem");
     Tap("UISlotEquip/cell6");
@@ -88,17 +96,20 @@ TEST_F(EquipmentScreens, ASacrificeCostsCoinsAndTheChosenItems) {
 
     const int points =
         EquipUpgradeData::getPointFromDestroy(Quality::q1, 0) + EquipUpgradeData::getPointFromDestroy(Quality::q2, 0);
-    const auto before = Equipment().itemsData;
     Balance().SoftMoney = points * 75 - 1;
+    const nlohmann::json unchanged = Profile();
     Tap("UIEquipUpgrade/upgradeBtn");
-    EXPECT_EQ(Equipment().itemsData, before);
+    EXPECT_EQ(Profile(), unchanged);
     Tap("UINoMoney/btnClose");
 
     Balance().SoftMoney += 1;
+    nlohmann::json upgraded = Profile();
+    auto& items = upgraded["EquipmentSave"]["d"];
+    items[0][3] = points;                               // the worn weapon has the points
+    items.erase(items.begin() + 2, items.begin() + 4);  // of the two that were given up
+    upgraded["BalanceSave"]["sm"] = 0;
     Tap("UIEquipUpgrade/upgradeBtn");
-    EXPECT_EQ(Balance().SoftMoney, 0);
-    EXPECT_EQ(Equipment().itemsData.size(), before.size() - 2);
-    EXPECT_EQ(Equipment().GetItem(Slot::weapon)->p, points);
+    EXPECT_EQ(Difference(upgraded, Profile()), ProfileChange{});
     EXPECT_GT(Equipment().GetStats().damage, damage);
     Do("back");
     EXPECT_TRUE(IsShown("UISlotEquip"));
@@ -134,7 +145,10 @@ TEST_F(EquipmentScreens, TheEarlierScreenWearsWhatIsDraggedOntoASlot) {
     EXPECT_EQ(Equipment().r1 + Equipment().r2, 0);
 
     screen->node->GetInChildren<InventoryUI>()->ScrollToTop();
+    const nlohmann::json before = Profile();
     Drag(ring, Where(screen->node->Find("slotRing2")), kSideways);
+    // The ring came third, after the default weapon and armour.
+    EXPECT_EQ(Difference(before, Profile()), (ProfileChange{{"/EquipmentSave/r2", 3}}));
     EXPECT_EQ(Equipment().GetItem(Slot::ring2).value().c, 4);
     EXPECT_FALSE(screen->node->Find("ring2Title")->IsActive());
 
@@ -160,11 +174,42 @@ TEST_F(EquipmentScreens, TheTutorialLeadsFromTheFirstKeyToWearingItsWeapon) {
     Tap("UILobby/weaponItem");
     Look("tutorial_slot");
     EXPECT_FALSE(CanTap("UISlotEquip/cell0"));
-    Tap("UISlotEquip/cell1");
+    EXPECT_EQ(ChangeOf("UISlotEquip/cell1"), (ProfileChange{{"/EquipmentSave/w", 3}}));  // the chest's item
     EXPECT_EQ(Core::Player->CurrentWeapon(), 3);
     EXPECT_FALSE(Core::UI->EquipTutorial->IsActive);
     Do("back\nrun 0.3");
     EXPECT_TRUE(CanTap("UILobby/btnPlay") || IsShown("UIDailyBonus"));
+}
+
+TEST_F(EquipmentScreens, WhatWasBoughtAndUpgradedGoesIntoTheNextMatch) {
+    const StatsContainer starting = Equipment().GetStats();
+    Balance().HardMoney = 15;
+    Balance().SoftMoney = 100000;
+    Core::UI->SetState(UIState::Skins);
+    Tap("UISkins/hero3");
+    Tap("UISkins/buyNowBtn");
+    Tap("UISkins/levelUpButton");
+    Do("back");
+
+    for (const int weapon : {8, 3}) Equipment().AddWeapon(weapon);
+    Tap("UILobby/weaponItem");
+    Tap("UISlotEquip/cell1");
+    Tap("UISlotEquip/upgradeBtn");
+    Tap("UIEquipUpgrade/cell1");
+    Tap("UIEquipUpgrade/upgradeBtn");
+    Do("back\nback");
+    const StatsContainer worn = Equipment().GetStats();
+    EXPECT_GT(Equipment().GetItem(Slot::weapon)->p, 0);
+    EXPECT_TRUE(worn.health > starting.health && worn.damage > starting.damage);
+
+    Tap("UILobby/btnPlay");
+    Tap("UIGameWorlds/world1");
+    Do("until match.state Game 30");
+    const Character& me = *GameCore::Me;
+    EXPECT_EQ(me.skin->SkinId(), 3);
+    EXPECT_EQ(me.weapon->chosenSlot().data->id, 8);
+    EXPECT_EQ(me.charConfigs.baseHealth, worn.health);
+    EXPECT_EQ(me.charConfigs.baseDamage, worn.damage);
 }
 
 TEST_F(EquipmentScreens, FiveHundredItemsScrollToTheLast) {
@@ -174,7 +219,7 @@ TEST_F(EquipmentScreens, FiveHundredItemsScrollToTheLast) {
     Do("run 1");
     EXPECT_EQ(CellsOf(Core::UI->slotEquip).size(), 504);
     for (int swipe = 0; swipe < 60 && !CanTap("UISlotEquip/cell500"); ++swipe) Drag({1000, 640}, {1000, 220}, kUpwards);
-    Do("run 2");
+    Look("slot_full", 2);
     Tap("UISlotEquip/cell500");
     EXPECT_EQ(Core::Player->CurrentWeapon(), 15);
 }

@@ -4,6 +4,7 @@
 #include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/heroes/ui_perk_info.h"
 #include "ui/lobby/heroes/ui_skin_info.h"
+#include "ui/lobby/heroes/ui_skins_portal.h"
 #include "ui/lobby/offers/ui_hero_offer.h"
 
 namespace Zorvane {
@@ -14,6 +15,14 @@ protected:
     static void SetLevel(int skinId, int level) {
         Heroes().Update();
         FindBy(Heroes().entries, &SkinsUpgrades::Entry::id, skinId)->level = level;
+    }
+    // Leaves out the records of heroes and cards, which the draw decides.
+    static ProfileChange ButHeroes(ProfileChange change) {
+        std::erase_if(change, [](const auto& entry) {
+            return entry.first.starts_with("/BalanceSave/su/") || entry.first.starts_with("/BalanceSave/ss/") ||
+                   entry.first == "/BalanceSave/cs";
+        });
+        return change;
     }
     // Heroes and cards together.
     static int Holdings() {
@@ -52,10 +61,10 @@ TEST_F(HeroScreens, LookingChoosesOnlyAnOwnedHeroAndBuyingTakesItsGems) {
     EXPECT_FALSE(CanTap("UISkins/levelUpButton"));
     Look("heroes_not_owned");
     Balance().HardMoney = 14;
+    const nlohmann::json before = Profile();
     Tap("UISkins/buyNowBtn");
     Do("until buttons UINoMoneyHard/hard2Btn 1");
-    EXPECT_EQ(Balance().HardMoney, 14);
-    EXPECT_FALSE(Core::Player->HasSkin(3));
+    EXPECT_EQ(Profile(), before);
 
     Tap("UINoMoneyHard/btnClose");
     Balance().HardMoney = 16;
@@ -82,28 +91,33 @@ TEST_F(HeroScreens, AHeroIsSoldForRealMoney) {
         Do("touch 0 down 1100 630\nrun 0.05\ntouch 0 move 700 630\nrun 0.05\ntouch 0 move 100 630\nrun 0.05\ntouch 0 "
            "up 100 630\nrun 1");
     Tap("UISkins/hero15");
+    EXPECT_TRUE(CanTap("UISkins/buyNowBtn"));
     Look("heroes_in_app");
-    Tap("UISkins/inAppPurchaseBtn");
-    Tap("Store/buy");
+    EXPECT_EQ(CancelThenBuy("UISkins/inAppPurchaseBtn"), (ProfileChange{{"/BalanceSave/ss/2", 15},
+                                                                        {"/BalanceSave/cs", 15},
+                                                                        {"/BalanceSave/s/p/0", Recorded("hero_15")},
+                                                                        {"/BalanceSave/s/s", 1}}));
     Look("heroes_legendary");
-    EXPECT_EQ(Core::Player->CurrentSkin(), 15);
     EXPECT_TRUE(CanTap("UISkins/levelUpButton"));
+    EXPECT_FALSE(CanTap("UISkins/buyNowBtn") || CanTap("UISkins/inAppPurchaseBtn"));
 }
 
 TEST_F(HeroScreens, CardsFromThePortalPayForARankThatOpensASkill) {
     SetLevel(1, 9);
     Core::UI->SetState(UIState::Skins);
+    const nlohmann::json before = Profile();
     Tap("UISkins/levelUpButton");
     EXPECT_TRUE(IsShown("UINoMoney"));
-    EXPECT_EQ(Heroes().GetSkinLevel(1), 9);
+    EXPECT_EQ(Profile(), before);
     Tap("UINoMoney/btnClose");
 
     Balance().SoftMoney = 1000;
     Balance().PortalCrystals = 30;
-    Tap("UISkins/levelUpButton");
-    EXPECT_EQ(Balance().SoftMoney, 1000 - 214);
+    EXPECT_EQ(ChangeOf("UISkins/levelUpButton"),
+              (ProfileChange{{"/BalanceSave/sm", 1000 - 214}, {"/BalanceSave/su/l/0", 10}}));
     EXPECT_FALSE(CanTap("UISkins/levelUpButton"));
     Tap("UISkins/portalBtn");
+    const nlohmann::json beforeSummons = Profile();
     for (int summon = 0; summon < 3; ++summon) {
         Tap("UISkinsPortal/commonCallBtn");
         Do("run 0.5");
@@ -111,16 +125,20 @@ TEST_F(HeroScreens, CardsFromThePortalPayForARankThatOpensASkill) {
         Look("portal_common", 0.3f);
         Tap("UISkinsPortal/commonClose");
     }
-    EXPECT_EQ(Balance().PortalCrystals, 0);
-    EXPECT_EQ(Heroes().GetCardsNumber(1), 5);
+    // The first summons are always the same: a hero and five cards of the starting one.
+    EXPECT_EQ(Difference(beforeSummons, Profile()), (ProfileChange{{"/BalanceSave/pc", 0},
+                                                                   {"/BalanceSave/su/p", 3},
+                                                                   {"/BalanceSave/su/c/0", 5},
+                                                                   {"/BalanceSave/ss/1", 2},
+                                                                   {"/BalanceSave/cs", 2}}));
 
     Do("back");
     Tap("UISkins/hero1");
     Look("heroes_rank_up");
-    Tap("UISkins/levelUpButton");
+    EXPECT_EQ(ChangeOf("UISkins/levelUpButton"),
+              (ProfileChange{
+                  {"/BalanceSave/sm", 1000 - 214 - 236}, {"/BalanceSave/su/c/0", 0}, {"/BalanceSave/su/l/0", 11}}));
     EXPECT_EQ(Heroes().GetCurrentQuality(1), Quality::q2);
-    EXPECT_EQ(Heroes().GetCardsNumber(1), 0);
-    EXPECT_EQ(Balance().SoftMoney, 1000 - 214 - 236);
     Tap("UISkins/ability0");
     EXPECT_TRUE(IsShown("UIPerkInfo"));
     Look("perk_info");
@@ -141,23 +159,25 @@ TEST_F(HeroScreens, OpenAllTurnsOnlyWhatLiesFaceDown) {
     Balance().PortalCrystals = 10;
     Balance().RewardAds = 9;
     Core::UI->SetState(UIState::Portal);
+    const nlohmann::json before = Profile();
     Tap("UISkinsPortal/adsCallBtn");
     Look("portal");
     EXPECT_TRUE(Reads("9 / 10"));
+    EXPECT_EQ(Profile(), before);
 
     // A card that was left face down does not count for the next summon.
     Tap("UISkinsPortal/commonCallBtn");
     Do("back");
     Core::UI->SetState(UIState::Portal);
     Balance().RewardAds = 10;
-    Tap("UISkinsPortal/adsCallBtn");
-    EXPECT_EQ(Balance().RewardAds, 0);
+    EXPECT_EQ(ButHeroes(ChangeOf("UISkinsPortal/adsCallBtn")), (ProfileChange{{"/BalanceSave/ra", 0}}));
     EXPECT_EQ(Holdings(), 1 + 1 + 5);
     Do("run 1.2");
     for (const int card : {0, 1, 1, 1, 0, 3}) Tap(fmt::format("UISkinsPortal/adsCard{}", card));
     EXPECT_FALSE(CanTap("UISkinsPortal/adsClose"));
     Look("portal_five");
     Tap("UISkinsPortal/adsOpenAll");
+    EXPECT_FALSE(Core::UI->skinsPortal->node->Find("commonCard")->Find("closedContainer")->IsActive());
     Tap("UISkinsPortal/adsClose");
 }
 
@@ -166,12 +186,11 @@ TEST_F(HeroScreens, TheUltraSummonTakesCrystalsOrElseGems) {
     Balance().PortalCrystals = 100;
     Balance().HardMoney = 60;
     Core::UI->SetState(UIState::Portal);
-    for (const int gemsLeft : {60, 10}) {
+    for (const ProfileChange& payment :
+         {ProfileChange{{"/BalanceSave/pc", 0}}, ProfileChange{{"/BalanceSave/hm", 10}}}) {
         const int before = Holdings();
         const size_t heroesBefore = Balance().Skins.size();
-        Tap("UISkinsPortal/ultraCallBtn");
-        EXPECT_EQ(Balance().PortalCrystals, 0);
-        EXPECT_EQ(Balance().HardMoney, gemsLeft);
+        EXPECT_EQ(ButHeroes(ChangeOf("UISkinsPortal/ultraCallBtn")), payment);
         EXPECT_EQ(Holdings(), before + 10);
         EXPECT_GT(Balance().Skins.size(), heroesBefore);
         Do("run 2");
@@ -179,9 +198,14 @@ TEST_F(HeroScreens, TheUltraSummonTakesCrystalsOrElseGems) {
         Look("portal_ten", 1);
         Tap("UISkinsPortal/ultraClose");
     }
+    const nlohmann::json before = Profile();
     Tap("UISkinsPortal/ultraCallBtn");
     Do("until buttons UINoMoneyHard/hard2Btn 1");
-    EXPECT_EQ(Balance().HardMoney, 10);
+    EXPECT_EQ(Profile(), before);
+    Tap("UINoMoneyHard/btnClose");
+    Tap("UISkinsPortal/commonCallBtn");
+    EXPECT_EQ(Profile(), before);
+    EXPECT_TRUE(CanTap("UISkinsPortal/commonCallBtn"));
 }
 
 TEST_F(HeroScreens, AnAdAtThePortalBringsCrystals) {

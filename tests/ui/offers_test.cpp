@@ -1,3 +1,4 @@
+#include "data/app_store_data.h"
 #include "data/game_data.h"
 #include "data/game_settings.h"
 #include "services/in_app_store.h"
@@ -11,20 +12,7 @@
 namespace Zorvane {
 namespace {
 
-class Offers : public CollectionTest {
-protected:
-    // Cancels once, which must change nothing, and then pays.
-    void CancelThenBuy(std::string_view button) {
-        const auto before = Do("state")["profile"];
-        Tap(button);
-        Tap("Store/cancel");
-        Do("run 0.2");
-        EXPECT_EQ(Do("state")["profile"], before);
-        Tap(button);
-        Tap("Store/buy");
-        Do("run 0.2");
-    }
-};
+using Offers = CollectionTest;
 
 TEST_F(Offers, TheDiscountedHeroIsSoldWhileItsClockRuns) {
     Core::UI->heroOffer->Show(13, 2);
@@ -33,8 +21,11 @@ TEST_F(Offers, TheDiscountedHeroIsSoldWhileItsClockRuns) {
     Do("clock 14368\nrun 1");
     EXPECT_TRUE(Reads("0h 00m 30s") || Reads("0h 00m 31s"));
 
-    CancelThenBuy("UIHeroOffer/purchaseBtn");
-    EXPECT_EQ(Core::Player->CurrentSkin(), 13);
+    EXPECT_EQ(CancelThenBuy("UIHeroOffer/purchaseBtn"),
+              (ProfileChange{{"/BalanceSave/ss/1", 13},
+                             {"/BalanceSave/cs", 13},
+                             {"/BalanceSave/s/p/0", Recorded("hero_offer_13_2")},
+                             {"/BalanceSave/s/s", 1}}));
     EXPECT_FALSE(IsShown("UIHeroOffer"));
     EXPECT_EQ(CountRewards(), 1);
 
@@ -58,10 +49,21 @@ TEST_F(Offers, TheLobbyOpensANewHeroOfferOnceAndItsTileGoesWhenBought) {
     Do("until buttons UILobby/offerNoAds 11\nuntil buttons UILobby/heroOfferBtn 11");
     Look("carousel");
     Tap("UILobby/heroOfferBtn");
-    CancelThenBuy("UIHeroOffer/purchaseBtn");
+    const HeroOffer offer = AppStoreData::GetActiveHeroOffer();
+    EXPECT_EQ(CancelThenBuy("UIHeroOffer/purchaseBtn"),
+              (ProfileChange{{"/BalanceSave/ss/1", offer.skinId},
+                             {"/BalanceSave/cs", offer.skinId},
+                             {"/BalanceSave/s/p/0", Recorded(fmt::format("hero_offer_{}_2", offer.skinId))},
+                             {"/BalanceSave/s/s", 1}}));
     EXPECT_EQ(CountRewards(), 1);
     EXPECT_TRUE(CanTap("UILobby/offerNoAds"));
     EXPECT_FALSE(CanTap("UILobby/nextOfferBtn"));
+
+    // With nothing left to sell, the carousel is empty.
+    Tap("UILobby/offerNoAds");
+    CancelThenBuy("UIDeveloperMessage/purchaseBtn");
+    EXPECT_EQ(CountRewards(), 1);
+    EXPECT_FALSE(CanTap("UILobby/offerNoAds") || CanTap("UILobby/heroOfferBtn"));
 }
 
 TEST_F(Offers, BundlesBringAllThatTheyShow) {
@@ -75,16 +77,24 @@ TEST_F(Offers, BundlesBringAllThatTheyShow) {
     Look("weapon_info");
     EXPECT_FALSE(CanTap("UIEquipItem/equipBtn") || CanTap("UIEquipItem/upgradeBtn"));
     Tap("UIEquipItem/closeBtn");
-    CancelThenBuy("UIGeneralOffer/purchaseBtn");
-    EXPECT_TRUE(Core::Player->HasSkin(7) && Core::Player->HasWeapon(8));
+    ProfileChange heroAndWeapon = ItemAdded(2, {3, 8, 0, 0});
+    heroAndWeapon.insert({{"/EquipmentSave/n", 3},
+                          {"/BalanceSave/ss/1", 7},
+                          {"/BalanceSave/cs", 7},
+                          {"/BalanceSave/hm", 150},
+                          {"/BalanceSave/s/p/0", Recorded("bundle1")},
+                          {"/BalanceSave/s/s", 1}});
+    EXPECT_EQ(CancelThenBuy("UIGeneralOffer/purchaseBtn"), heroAndWeapon);
     EXPECT_EQ(CountRewards(), 3);
     EXPECT_FALSE(CanTap("UIBank/bundle1"));
 
     Core::UI->generalOffer->Show(*Core::GameSettings->Offers.GetOffer(2));
     Look("bundle_equipment");
-    CancelThenBuy("UIGeneralOffer/purchaseBtn");
-    EXPECT_EQ(Equipment().itemsData.size(), 5);
-    EXPECT_EQ(Balance().HardMoney, 450);
+    ProfileChange armourAndRing = ItemAdded(3, {4, 8, 2, 0});
+    armourAndRing.merge(ItemAdded(4, {5, 7, 1, 0}));
+    armourAndRing.insert(
+        {{"/EquipmentSave/n", 5}, {"/BalanceSave/hm", 450}, {"/BalanceSave/s/p/1", Recorded("bundle2")}});
+    EXPECT_EQ(CancelThenBuy("UIGeneralOffer/purchaseBtn"), armourAndRing);
 }
 
 TEST_F(Offers, TheBoostAsksBeforeClosingAndStopsAtTheLastLevel) {
@@ -93,9 +103,11 @@ TEST_F(Offers, TheBoostAsksBeforeClosingAndStopsAtTheLastLevel) {
     Look("boost");
     Tap("UIHeroUpgradeOffer/btnClose");
     Tap("UIPopupConfirm/btnNo");
-    CancelThenBuy("UIHeroUpgradeOffer/purchaseBtn");
+    EXPECT_EQ(CancelThenBuy("UIHeroUpgradeOffer/purchaseBtn"),
+              (ProfileChange{{"/BalanceSave/su/l/9", 41},
+                             {"/BalanceSave/s/p/0", Recorded("hero_upgrade_offer_3")},
+                             {"/BalanceSave/s/s", 1}}));
     Look("boost_bought", 0.3f);
-    EXPECT_EQ(Heroes().GetSkinLevel(9), 41);
     Do("run 2");
     EXPECT_FALSE(IsShown("UIHeroUpgradeOffer"));
 
@@ -114,17 +126,23 @@ TEST_F(Offers, TheBoostAsksBeforeClosingAndStopsAtTheLastLevel) {
 TEST_F(Offers, TheEndOfAdsAndTheWinterPackAreSoldOnce) {
     Core::UI->developerMessage->Show();
     Look("no_ads");
-    CancelThenBuy("UIDeveloperMessage/purchaseBtn");
-    EXPECT_TRUE(Balance().NoAds);
+    EXPECT_EQ(CancelThenBuy("UIDeveloperMessage/purchaseBtn"), (ProfileChange{{"/BalanceSave/na", 1},
+                                                                              {"/BalanceSave/hm", 100},
+                                                                              {"/BalanceSave/s/p/0", Recorded("noads")},
+                                                                              {"/BalanceSave/s/s", 1}}));
     EXPECT_FALSE(IsShown("UIDeveloperMessage"));
     EXPECT_EQ(CountRewards(), 1);
 
     UIOffer* pack = Core::UI->node->GetInChildren<UIOffer>();
     pack->Show(1);
     Look("winter_pack", 2);
-    CancelThenBuy("UIOffer/purchaseBtn");
-    EXPECT_TRUE(Core::Player->HasSkin(6) && Core::Player->HasWeapon(9));
-    EXPECT_EQ(Balance().HardMoney, 300);
+    ProfileChange winter = ItemAdded(2, {3, 9, 0, 0});
+    winter.insert({{"/EquipmentSave/n", 3},
+                   {"/BalanceSave/ss/1", 6},
+                   {"/BalanceSave/cs", 6},
+                   {"/BalanceSave/hm", 300},
+                   {"/BalanceSave/s/p/1", Recorded("winterpack")}});
+    EXPECT_EQ(CancelThenBuy("UIOffer/purchaseBtn"), winter);
     EXPECT_EQ(CountRewards(), 3);
     pack->Show(1);
     EXPECT_FALSE(IsShown("UIOffer"));

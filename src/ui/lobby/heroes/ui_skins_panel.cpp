@@ -79,7 +79,7 @@ void UISkins::updatePrices(bool owned) {
         hero.price.priceType == MoneyType::Hard ? icons.HardMoneySmall : icons.SoftMoneySmall;
 
     const bool soldInApp = !hero.inAppProduct.empty();
-    buyNowContainer->SetActive(!owned && !soldInApp);
+    buyNowContainer->SetActive(!owned);
     buyNowPriceField->SetText(std::to_string(hero.GetHardPrice().priceValue));
     inAppPurchaseContainer->SetActive(!owned && soldInApp);
     if (const AppStoreProduct* product = OfferTerms::Product(hero.inAppProduct)) {
