@@ -96,6 +96,22 @@ TEST_F(Hud, AHealthBarHasTicksUpToAThousand) {
     EXPECT_THAT(Texts(), Contains("1000 / 2000"));
 }
 
+// A plate that kept its last fighter's perks in its icons would soon have none left for the next one.
+TEST_F(Hud, AReusedPlateHasRoomForItsNewFightersPassives) {
+    Start(GameMode::IO);
+    PlayerDataUI& plate = *Game().GetPlayerUI(&Me());
+    const auto shown = [&] { return std::ranges::count_if(plate.node->Find("passives")->Children(), &Node::IsActive); };
+    const std::vector<PerkData>& perks = Core::GameData->Perks.Perks;
+    for (int perk = 0; perk < 4; ++perk) plate.SetPassiveData(&perks.at(perk), 0.5f, 0);
+    plate.SetPassiveData(&perks.at(4), 0.5f, 0);
+    EXPECT_EQ(shown(), 4) << "a fifth perk finds no icon";
+
+    plate.SetCharacter(LivingBots().at(0));
+    EXPECT_EQ(shown(), 0);
+    plate.SetPassiveData(&perks.at(5), 0.5f, 2);
+    EXPECT_EQ(shown(), 1);
+}
+
 TEST_F(Hud, TheLeaderboardNamesThePlayersPlaceAlsoBelowItsRows) {
     Start(GameMode::IO);
     CharacterStats& mine = *GameCore::MinePlayerStats;
