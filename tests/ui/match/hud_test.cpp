@@ -154,16 +154,19 @@ TEST_F(Hud, TheStageBannerMarksOnlyTheWorldsArenasAndLeavesAfterThreeSeconds) {
     EXPECT_THAT(Texts(), Not(Contains("Stage 1")));
 }
 
-TEST_F(Hud, TheTutorialMatchHasNoMenuKillFeedOrStreakWords) {
+// Nothing but the advice is in the way: no menu, no feed, no streak words, and no perk banner under the advice.
+TEST_F(Hud, TheTutorialMatchKeepsTheHudQuiet) {
     Launch();
     Tap("Consent/accept");
-    Do("until match.state Game 10\nrun 0.5");
+    Do("until match.state Game 10\nuntil screens UIInputTutorial 2");
     EXPECT_FALSE(CanTap("UIGame/menuButton"));
     Game().killsActions->Show("Killer1", "Victim", 1);
     Game().ShowEffect(EffectType::DoubleKill);
+    Game().ShowPerkAnimation(PerkType::MoveSpeed, "5", "6");
     Do("run 0.3");
     EXPECT_THAT(Texts(), Not(Contains("Killer1")));
     EXPECT_THAT(Texts(), Not(Contains("Double kill!")));
+    EXPECT_THAT(Texts(), Not(Contains("5 -> 6")));
 }
 
 TEST_F(Hud, EveryFifthLevelBringsTheBetterKey) {
