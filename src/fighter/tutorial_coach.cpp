@@ -1,6 +1,7 @@
 #include "fighter/tutorial_coach.h"
 
 #include "core/core.h"
+#include "engine/base/shutdown.h"
 #include "fighter/character.h"
 #include "match/game_core.h"
 #include "services/analytics.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr int kKillsForFirstElement = 2;
 constexpr int kKillsForSecondElement = 4;
 
+// A device that learnt to move in an earlier tutorial is not asked to fire either, and then any throw counts.
+bool firePromptComing = false;
+const AtShutdown forgetPrompt([] { firePromptComing = false; });
+
 UIInputTutorial& Overlay() { return *Core::UI->inputTutorial; }
 
 void AfterABeat(std::function<void()> action) { Core::WaitBefore(0.5f, Guarded(GameCore::Me, std::move(action))); }
@@ -23,7 +28,8 @@ int ExpToNextLevel(const PerksProgress& progress) { return progress.targetExp() 
 }  // namespace
 
 void TutorialCoach::OnPlayerSpawned() {
-    if (GameCore::TutorialGame && !UIInputTutorial::MoveStepComplete()) AfterABeat([] { Overlay().ShowMoveStep(); });
+    firePromptComing = GameCore::TutorialGame && !UIInputTutorial::MoveStepComplete();
+    if (firePromptComing) AfterABeat([] { Overlay().ShowMoveStep(); });
 }
 
 void TutorialCoach::OnPlayerMoved() {
@@ -36,9 +42,10 @@ void TutorialCoach::OnPlayerMoved() {
     });
 }
 
-// Only a throw at the fire step counts, and only the first: each ending of that step brings two bots.
+// Only the first throw counts, and only at the fire step when there is one: each ending of that step brings two bots.
 void TutorialCoach::OnPlayerThrew() {
-    if (!GameCore::TutorialGame || !Overlay().IsAskingToFire() || UIInputTutorial::FireStepComplete()) return;
+    if (!GameCore::TutorialGame || UIInputTutorial::FireStepComplete()) return;
+    if (firePromptComing && !Overlay().IsAskingToFire()) return;
     UIInputTutorial::FireStepComplete.Set();
     AfterABeat([] {
         Overlay().Hide();

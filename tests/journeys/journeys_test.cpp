@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/game_data.h"
 #include "engine/system/build_info.h"
 #include "profile/player_data.h"
 #include "support/game_test.h"
@@ -36,6 +37,8 @@ TEST_F(NewPlayer, IsTaughtEveryStepInOrderAndKeepsTheRewards) {
     Do("until uiState Lobby 4");
     EXPECT_EQ(Core::Player->Balance().SoftMoney, coins);
     EXPECT_GE(Core::Player->Balance().Level, 1);
+    for (const ArenaData& arena : Core::GameData->Worlds.GetWorld(1)->arenas)
+        EXPECT_TRUE(Core::Player->IsArenaComplete(arena.id, 0)) << arena.id;
 
     std::vector<int> steps;
     for (const nlohmann::json& event : RecordedEvents("tutorial"))

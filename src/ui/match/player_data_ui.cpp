@@ -107,9 +107,8 @@ void PlayerDataUI::OnDisable() { GlobalEvents::onLateUpdate.Unsubscribe(this); }
 
 void PlayerDataUI::follow() {
     if (!targetChar) return;
-    const bool shown = targetChar->Spawned && !targetChar->isDead();
-    cnvGroup->alpha = shown ? 1 : 0;
-    if (!shown) return;
+    // Hidden while its fighter is down, it still follows the body.
+    cnvGroup->alpha = targetChar->Spawned && !targetChar->isDead() ? 1 : 0;
     const float height = (targetChar->IsSummon() ? kSummonHeight : kHeight) * Character::scaleFactor;
     if (const auto point = OnHud(targetChar->Position() + height * kUp)) rect->anchoredPosition = *point;
 }

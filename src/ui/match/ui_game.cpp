@@ -21,6 +21,7 @@
 #include "ui/match/in_game_leaderboard.h"
 #include "ui/match/kills_actions_ui.h"
 #include "ui/match/player_data_ui.h"
+#include "ui/match/ui_input_tutorial.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {
@@ -192,7 +193,9 @@ void UIGame::showPerkFeature(bool shown) {
     perkFeatureValueChange->SetEnabled(shown);
 }
 
+// The tutorial's advice stands where the banner would be, and the new element's flight already shows the gain.
 void UIGame::ShowPerkAnimation(PerkType perkType, const std::string& valueFrom, const std::string& valueTo) {
+    if (Core::UI->inputTutorial->Active()) return;
     const bool hasFigure = GameSettings::NeedPerkFeatureDescription(perkType);
     showPerkFeature(hasFigure);
     if (hasFigure) {

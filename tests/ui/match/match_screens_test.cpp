@@ -132,6 +132,19 @@ TEST_F(MatchScreens, TheFirstRewardsBringALevelAndAKeyAndAnAdMultipliesThemOnce)
     EXPECT_FALSE(CanTap("UIGameRewardsArena/btnWatchAds"));
 }
 
+TEST_F(MatchScreens, ARestartTappedTwiceStartsOneRun) {
+    Balance().Level = 1;
+    StartArena();
+    GameCore::Me->Suicide();
+    Do("until uiState GameRewards 5\ndismiss 5");
+    int loads = 0;
+    Scene::onLoaded.Subscribe(Core::UI, [&loads] { ++loads; });
+    Tap("UIGameRewardsArena/btnRestart");
+    if (CanTap("UIGameRewardsArena/btnRestart")) Tap("UIGameRewardsArena/btnRestart");
+    Do("until match.state Game 5\nrun 2");
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(MatchScreens, AFillOfNothingEndsAtOnce) {
     Core::Player->AddExp(0);
     Tap("UILevelUp/okButton");
