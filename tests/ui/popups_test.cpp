@@ -1,12 +1,19 @@
 #include "core/localization.h"
+#include "data/game_data.h"
 #include "data/reward.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "profile/player_data.h"
+#include "services/applovin_manager.h"
+#include "services/consent/user_consent_manager.h"
+#include "services/in_app_store.h"
 #include "support/game_test.h"
 #include "ui/match/ui_game_menu.h"
+#include "ui/popups/ui_ads_loading.h"
+#include "ui/popups/ui_no_money.h"
 #include "ui/popups/ui_no_money_hard.h"
 #include "ui/popups/ui_popup_confirm.h"
+#include "ui/popups/ui_popup_quit.h"
 #include "ui/popups/ui_reward_popup.h"
 #include "ui/ui_core.h"
 
@@ -93,6 +100,71 @@ TEST_F(PopupsTest, ADoubleTapOnBackGoesBackOnce) {
     Core::UI->SetState(UIState::Portal);
     Do("run 0.5\ntap UIBack/btnBack\ntap UIBack/btnBack\nrun 0.5");
     EXPECT_EQ(Core::UI->state(), UIState::Skins);
+}
+
+// On the narrowest display that the game supports, and in every language.
+class PopUpGallery : public GameTest {
+protected:
+    PopUpGallery() {
+        config.device.screenSize = {1024, 768};
+        LaunchToLobby();
+    }
+
+    void Look(std::string_view name) {
+        Do("run 0.6");
+        GameTest::Look(fmt::format("popup_{}", name));
+    }
+
+    void LookAt(UIBase& popup, std::string_view name) {
+        popup.Show();
+        Look(name);
+        popup.Hide();
+    }
+};
+
+TEST_F(PopUpGallery, EveryPopUpAndEveryServicesSheetCanBeReadAndClosed) {
+    Core::UI->SetState(UIState::Loading);
+    Look("loading");
+    Core::UI->SetState(UIState::Lobby);
+    Do("dismiss 3");
+
+    LookAt(*Core::UI->quit, "quit");
+    LookAt(*Core::UI->noMoney, "no_coins");
+    const auto noEnergy = std::ranges::find(Core::UI->Screens(), "UINoEnergy", [](auto* s) { return s->node->name; });
+    ASSERT_NE(noEnergy, Core::UI->Screens().end());
+    LookAt(**noEnergy, "no_energy");
+    for (const int pack : {1, 2, 3}) {
+        Core::UI->noMoneyHard->Show(pack);
+        Look(fmt::format("no_gems{}", pack));
+        Tap("UINoMoneyHard/btnClose");
+    }
+    Core::UI->confirm->Confirm(
+        Translate("leave_game_confirm"), [] {}, [] {});
+    Look("confirm");
+    Tap("UIPopupConfirm/btnNo");
+
+    Do("service ads silent");
+    Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "portal", [] {});
+    Look("ad_waiting");
+    Tap("UIAdsLoading/closeBtn");
+    Do("service ads ok\nrun 1");
+    Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "portal", [] {});
+    Do("until buttons Ad/close 2");
+    Look("ad");
+    Tap("Ad/close");
+
+    Core::Store->Buy(Core::GameData->GetAppStoreProductById("gems1")->PlatformStoreId());
+    Do("until buttons Store/cancel 2");
+    Look("store");
+    Tap("Store/cancel");
+
+    Olvi::UserConsentManager::Instance().ShowGdprScreen(true);
+    Do("until buttons Consent/decline 2");
+    Look("consent");
+    Tap("Consent/decline");
+    Do("run 0.5");
+    EXPECT_FALSE(Olvi::UserConsentManager::Instance().GdprConsent());
+    EXPECT_THAT(Do("buttons")["buttons"], testing::Contains("UILobby/btnPlay"));
 }
 
 }  // namespace
