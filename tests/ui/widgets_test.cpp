@@ -1,10 +1,12 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/system/clock.h"
 #include "services/time_manager.h"
 #include "support/engine_test.h"
+#include "ui/popups/ui_loader.h"
 #include "ui/widgets/slot_button.h"
 #include "ui/widgets/timer.h"
 
@@ -59,6 +61,39 @@ TEST_F(WidgetsTest, ASlotFindsThePartsThatItHas) {
     slot->Init();
     EXPECT_TRUE(slot->btn && slot->lockImage);
     EXPECT_FALSE(slot->lockText);
+}
+
+TEST_F(WidgetsTest, AScreenChangesOnlyWhenItsConditionDoesAndHidesItselfWhenFirstTouched) {
+    struct Counts {
+        int shown = 0, hidden = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    const auto watch = [](UIBase& screen, Counts& counts) {
+        screen.onShow.Subscribe(nullptr, [&counts] { ++counts.shown; });
+        screen.onHide.Subscribe(nullptr, [&counts] { ++counts.hidden; });
+    };
+
+    Node* asleep = Spawn(R"(<layer active="false"><UILoader/></layer>)");
+    Counts sleeper;
+    watch(*asleep->Get<UILoader>(), sleeper);
+    asleep->Get<UILoader>()->Hide();
+    asleep->Get<UILoader>()->Hide();
+    EXPECT_EQ(sleeper, (Counts{0, 1}));
+
+    Node* woken = Spawn(R"(<layer active="false"><UILoader/></layer>)");
+    Counts wakened;
+    watch(*woken->Get<UILoader>(), wakened);
+    woken->Get<UILoader>()->Show();
+    woken->Get<UILoader>()->Show();
+    EXPECT_EQ(wakened, (Counts{1, 1}));
+    EXPECT_TRUE(woken->IsActive());
+
+    Node* layered = Spawn(R"(<layer><Canvas/><UILoader animType="CanvasEnable"/></layer>)");
+    EXPECT_FALSE(layered->Get<UILoader>()->Active());
+    EXPECT_TRUE(layered->IsActive());
+    EXPECT_FALSE(layered->Get<Canvas>()->IsEnabled());
+    layered->Get<UILoader>()->Show();
+    EXPECT_TRUE(layered->Get<Canvas>()->IsEnabled());
 }
 
 }  // namespace
