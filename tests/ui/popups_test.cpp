@@ -1,5 +1,6 @@
 #include "core/localization.h"
 #include "data/game_data.h"
+#include "data/game_settings.h"
 #include "data/reward.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
@@ -42,16 +43,19 @@ TEST_F(PopupsTest, WaitingRewardsAreShownNewestFirstEachInItsOwnWay) {
     using enum RewardType;
     UIRewardPopup* popup = Core::UI->rewardPopup;
     for (const Reward& reward : {Reward{MoneySoft, 12500}, Reward{MedKit, 1}, Reward{Key2, 1},
-                                 Reward{NewWorldUnlocked, 0, 2}, Reward{MoneyHard, 30}}) {
+                                 Reward{NewWorldUnlocked, 0, 2}, Reward{LeagueUnlock, 0, 1}, Reward{MoneyHard, 30}}) {
         popup->Show(reward);
     }
-    for (const std::string& detail :
-         std::vector<std::string>{"12 500", "30", Translate("world_2_title"), Translate("reward_key_tip"), ""}) {
+    const std::string league = GameSettings::GetLeagueLocalization(1);
+    for (const std::string& detail : std::vector<std::string>{"12 500", "30", league, Translate("world_2_title"),
+                                                              Translate("reward_key_tip"), ""}) {
         Do("run 0.5");
         Look("reward_" + detail.substr(0, 2));
         std::vector expected{Translate("reward_title"), detail, Translate("popup_ok")};
         std::erase(expected, "");
         EXPECT_EQ(TextsOf(popup), expected);
+        // A league has its own emblem in place of the reward's picture.
+        EXPECT_EQ(popup->node->Find("rewardImage")->IsActive(), detail != league && !detail.empty()) << detail;
         Tap("UIRewardPopup/okBtn");
     }
     EXPECT_FALSE(popup->Active());
