@@ -3,7 +3,9 @@
 #include "data/game_settings.h"
 #include "data/reward.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/system/device.h"
 #include "profile/player_data.h"
 #include "services/applovin_manager.h"
 #include "services/consent/user_consent_manager.h"
@@ -117,6 +119,11 @@ protected:
     void Look(std::string_view name) {
         Do("run 0.6");
         GameTest::Look(fmt::format("popup_{}", name));
+        const float pixelsPerUnit = Device.screenSize.y / Canvas::kReferenceSize.y;
+        for (const Canvases::Control& control : Canvases::ReachableControls()) {
+            const Vec2 size = control.node->Get<RectTransform>()->ScreenRect().Size() / pixelsPerUnit;
+            EXPECT_GE(std::min(size.x, size.y), 63.5f) << name << ": " << control.node->name << " is too small to tap";
+        }
     }
 
     void LookAt(UIBase& popup, std::string_view name) {
