@@ -136,6 +136,35 @@ TEST_F(Backend, EveryKillIsCountedOnceHoweverUploadsOverlap) {
     EXPECT_THAT(Load(boards.LoadScoreTotalTop), IsEmpty());
 }
 
+TEST_F(Backend, KillsGoUpByThemselvesAfterTwentyMatchesOnceADayAndAFailedUploadLosesNone) {
+    LaunchToLobby();
+    LeaderboardsManager& boards = *Core::Leaderboards;
+    const auto playMatches = [&](int count) {
+        for (int match = 0; match < count; ++match) boards.UpdateBattleStatistics(1);
+        Do("run 0.1");
+    };
+    const auto uploadedKills = [&] {
+        const Platform::Leaderboard board = Load(boards.LoadKillsTotalTop);
+        return board.empty() ? 0 : board.front().value;
+    };
+    playMatches(20);
+    EXPECT_EQ(uploadedKills(), 0);
+    playMatches(1);
+    EXPECT_EQ(uploadedKills(), 21);
+    playMatches(30);
+    EXPECT_EQ(uploadedKills(), 21) << "not twice in a day";
+
+    Do("service backend fail\nclock 86400");
+    int callbacks = 0;
+    boards.SaveStatistic([&] { ++callbacks; }, true);
+    Do("run 0.1");
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_THAT(log.TakeErrors(), Contains("The backend is unavailable"));
+    Do("service backend ok");
+    playMatches(1);
+    EXPECT_EQ(uploadedKills(), 52);
+}
+
 TEST(DayId, JoinsTheYearTheMonthAndTheDayOfTheYear) {
     const auto at = [](int64_t unixSeconds) { return Clock::kUnixEpochTicks + unixSeconds * Clock::kTicksPerSecond; };
     EXPECT_EQ(TimeManager::GetDayId(at(1'702'943'999)), 2023'12'352);
