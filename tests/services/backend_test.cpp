@@ -2,6 +2,7 @@
 #include "engine/system/device_settings.h"
 #include "platform/platform.h"
 #include "profile/player_data.h"
+#include "profile/profile_json.h"
 #include "services/auth_manager.h"
 #include "services/leaderboards_manager.h"
 #include "services/time_manager.h"
@@ -84,6 +85,39 @@ TEST_F(Backend, AFailedUploadIsTriedAgainWithTheChangeMadeWhileItWasInFlight) {
     LoseTheLocalFileAndRelaunch();
     EXPECT_EQ(Gems(), start + 10);
     EXPECT_TRUE(Core::Player->HasWeapon(5));
+}
+
+TEST_F(Backend, OnlyAStrictlyNewerCopyReplacesTheLocalProfile) {
+    LaunchToLobby();
+    Platform::Backend& backend = *Platform::Services.backend;
+    const auto relaunchWithCopy = [&](int versionsAhead) {
+        PlayerBalance copy = Core::Player->Balance();
+        copy.v += versionsAhead;
+        copy.HardMoney = 777;
+        backend.UpdateUserData(
+            {{"Balance", ProfileJson::Write(copy)}, {"PlayerName", "Copy"}}, [] {}, nullptr);
+        Do("run 0.1");
+        EXPECT_EQ(Core::Player->Version() + versionsAhead, copy.v) << "the version that the file will hold";
+        LaunchToLobby();
+        return copy.v;
+    };
+    const int64_t gems = Gems();
+    const std::string name = Core::Player->PlayerName;
+    relaunchWithCopy(0);
+    EXPECT_EQ(std::pair(Gems(), Core::Player->PlayerName), std::pair(gems, name));
+
+    const int64_t taken = relaunchWithCopy(1);
+    EXPECT_EQ(std::pair(Gems(), Core::Player->PlayerName), std::pair(int64_t{777}, std::string("Copy")));
+    EXPECT_GT(Core::Player->Version(), taken);
+
+    // Without a balance the copy has no version, so the device always wins.
+    backend.RemoveUserData(
+        {"Balance"}, [] {}, nullptr);
+    backend.UpdateUserData(
+        {{"PlayerName", "Other"}}, [] {}, nullptr);
+    Do("run 0.1");
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->PlayerName, "Copy");
 }
 
 TEST_F(Backend, ADamagedCopyLeavesTheWholeProfileAlone) {
