@@ -4,7 +4,9 @@
 #include "support/lobby_test.h"
 #include "ui/lobby/home/ui_settings.h"
 #include "ui/match/ui_choose_perk.h"
+#include "ui/match/ui_confirm_game_bonus_ads.h"
 #include "ui/match/ui_game_menu.h"
+#include "ui/popups/ui_ads_loading.h"
 #include "ui/popups/ui_popup_quit.h"
 #include "ui/ui_base.h"
 #include "ui/ui_core.h"
@@ -124,6 +126,19 @@ TEST_F(StateMachine, InTheLobbyAndInAMatchTheBackKeyTogglesAPopUpWithoutChanging
     EXPECT_EQ(pressBack(Game), std::pair(true, false));
     EXPECT_EQ(pressBack(Game), std::pair(false, false));
     Core::FirstLaunch = false;
+    Enter(Lobby);
+}
+
+TEST_F(StateMachine, TheJoystickRestsWhileAnAdIsAwaitedABonusIsOfferedOrTheMenuIsOpen) {
+    Enter(Game);
+    EXPECT_TRUE(Core::UI->GameInputAvailable());
+    for (UIBase* popup :
+         std::initializer_list<UIBase*>{Core::UI->loadingAds, Core::UI->confirmGameBonusAds, Core::UI->gameMenu}) {
+        popup->Show();
+        EXPECT_FALSE(Core::UI->GameInputAvailable()) << popup->node->name;
+        popup->Hide();
+    }
+    EXPECT_TRUE(Core::UI->GameInputAvailable());
     Enter(Lobby);
 }
 
