@@ -2,6 +2,8 @@
 #include "engine/base/parse.h"
 #include "engine/scene/scene.h"
 #include "support/lobby_test.h"
+#include "ui/lobby/equipment/ui_equip_item.h"
+#include "ui/lobby/equipment/ui_equip_upgrade.h"
 #include "ui/lobby/home/ui_settings.h"
 #include "ui/match/ui_choose_perk.h"
 #include "ui/match/ui_confirm_game_bonus_ads.h"
@@ -140,6 +142,18 @@ TEST_F(StateMachine, TheJoystickRestsWhileAnAdIsAwaitedABonusIsOfferedOrTheMenuI
     }
     EXPECT_TRUE(Core::UI->GameInputAvailable());
     Enter(Lobby);
+}
+
+TEST_F(StateMachine, LeavingTheEquipmentClosesTheItemsInfoAndItsUpgrade) {
+    const PlayerEquipmentItem& item = Player().Equipment().itemsData.at(0);
+    Enter(Equip);
+    Core::UI->equipItem->Show(item, true);
+    Enter(Equip);
+    EXPECT_TRUE(Core::UI->equipItem->Active()) << "staying is no leaving";
+    Core::UI->equipUpgrade->Show(item);
+    Enter(Bank);
+    EXPECT_FALSE(Core::UI->equipItem->Active());
+    EXPECT_FALSE(Core::UI->equipUpgrade->Active());
 }
 
 }  // namespace
