@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 #include "engine/system/clock.h"
 #include "engine/system/log.h"
+#include "engine/system/resources.h"
 #include "profile/player_data.h"
 #include "services/applovin_manager.h"
 #include "services/consent/user_consent_manager.h"
@@ -114,6 +115,28 @@ TEST_F(Purchases, AreGrantedAndRecordedBeforeTheyAreAnnounced) {
         Do("run 0.5");
     }
     EXPECT_THAT(gainsSeen, testing::ElementsAre(pack.rewards.front().number));
+}
+
+using DevelopmentRun = GameTest;
+
+TEST_F(DevelopmentRun, GrantsEveryRewardedAdWithoutShowingOneAndReportsNothing) {
+    Launch();
+    const std::string settings = *Resources::Read("build-settings.json");
+    ASSERT_THAT(settings, testing::HasSubstr(R"("editorShortcuts": false)")) << "a player's run is no development run";
+    content.Write("build-settings.json",
+                  ReplaceAll(settings, R"("editorShortcuts": false)", R"("editorShortcuts": true)"));
+    LaunchToLobby();
+    int rewards = 0;
+    Do("service ads silent\nrun 1");
+    Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "portal", [&] { ++rewards; });
+    Do("run 0.2");
+    EXPECT_EQ(rewards, 0);
+    Do("run 0.1");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(CanTap("Ad/close"));
+    EXPECT_FALSE(IsShown("UIAdsLoading"));
+    Quit();
+    EXPECT_THAT(RecordedEvents("login"), testing::IsEmpty());
 }
 
 using FirstLaunch = GameTest;
