@@ -1,4 +1,5 @@
 #include "core/build_settings.h"
+#include "core/localization.h"
 #include "data/game_data.h"
 #include "engine/system/clock.h"
 #include "engine/system/log.h"
@@ -44,6 +45,9 @@ TEST_F(Ads, OnlyAnAdWatchedToItsEndIsRewardedAndOnlyOnce) {
     const float pausedAt = Clock::Time();
     Do("run 3.1\nshot ad.png");
     EXPECT_EQ(Clock::Time(), pausedAt);
+    EXPECT_THAT(Do("texts")["texts"], testing::AllOf(testing::Contains(Translate("ad_finished")),
+                                                     testing::Not(testing::Contains(Translate("lobby_play")))))
+        << "nothing behind the card can be read";
     Do("back\nrun 2");
     EXPECT_EQ(std::pair(rewards, dismissals), std::pair(1, 2));
     EXPECT_FALSE(IsShown("UIPopupQuit"));
