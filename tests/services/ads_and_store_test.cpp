@@ -101,6 +101,20 @@ TEST_F(Ads, InterstitialsKeepTheirDistanceAndAlwaysReleaseWhoeverWaits) {
     EXPECT_FALSE(Core::PeriodicAds->Trigger());
 }
 
+TEST_F(Ads, OnlyALongAbsenceLoadsTheRewardedAdAfresh) {
+    int loads = 0;
+    const Object listener;
+    Log::onLine.Subscribe(&listener, [&](Log::Level, std::string_view line) {
+        loads += line.starts_with("applovindb load rewarded ad") ? 1 : 0;
+    });
+    Do("pause 60\nrun 1.5");
+    EXPECT_EQ(loads, 0);
+    Do("pause 180\nrun 0.8");
+    EXPECT_EQ(loads, 0);
+    Do("run 0.4");
+    EXPECT_EQ(loads, 1);
+}
+
 using Purchases = GameTest;
 
 TEST_F(Purchases, AreGrantedAndRecordedBeforeTheyAreAnnounced) {
