@@ -4,6 +4,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/log.h"
 #include "engine/system/resources.h"
+#include "match/game_core.h"
 #include "profile/player_data.h"
 #include "services/applovin_manager.h"
 #include "services/consent/user_consent_manager.h"
@@ -113,6 +114,31 @@ TEST_F(Ads, OnlyALongAbsenceLoadsTheRewardedAdAfresh) {
     EXPECT_EQ(loads, 0);
     Do("run 0.4");
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(Ads, ARequestWhileWaitingIsDroppedAndOnlyAReviveMarksTheMatchAsAway) {
+    int revivals = 0;
+    const auto askForRevival = [&] {
+        Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "respawn_for_ads", [&] { ++revivals; });
+    };
+    GameCore::respawnAdsRequested = false;
+    Do("service ads silent");
+    Request();
+    Do("run 1");  // long enough apart, so that only the waiting stands in its way
+    askForRevival();
+    Do("service ads ok\nuntil buttons Ad/close 5\nrun 3.1\ntap Ad/close\nrun 1");
+    EXPECT_EQ(std::pair(rewards, revivals), std::pair(1, 0));
+    EXPECT_FALSE(GameCore::respawnAdsRequested);
+
+    for (const char* health : {"silent", "ok"}) {
+        SCOPED_TRACE(health);
+        Do(fmt::format("service ads {}\nrun 1", health));
+        askForRevival();
+        Do("service ads ok\nuntil buttons Ad/close 5");
+        EXPECT_TRUE(std::exchange(GameCore::respawnAdsRequested, false));
+        Do("run 3.1\ntap Ad/close\nrun 1");
+    }
+    EXPECT_EQ(revivals, 2);
 }
 
 using Purchases = GameTest;
