@@ -203,6 +203,19 @@ TEST(DayId, JoinsTheYearTheMonthAndTheDayOfTheYear) {
     const auto at = [](int64_t unixSeconds) { return Clock::kUnixEpochTicks + unixSeconds * Clock::kTicksPerSecond; };
     EXPECT_EQ(TimeManager::GetDayId(at(1'702'943'999)), 2023'12'352);
     EXPECT_EQ(TimeManager::GetDayId(at(1'704'412'800)), 2024'1'5);
+    EXPECT_EQ(TimeManager::GetDayId(at(1'696'161'600)), 2023'10'274);
+    EXPECT_EQ(TimeManager::GetDayId(at(1'704'024'000)), 2023'12'365);
+    EXPECT_EQ(TimeManager::GetDayId(at(1'704'110'400)), 2024'1'1) << "smaller than the day before";
+}
+
+TEST(TimeLeft, RunsToTheNextMidnightInUtc) {
+    const int64_t before = Clock::UtcTicks();
+    const int64_t midnight = Clock::kUnixEpochTicks + int64_t{1'704'067'200} * Clock::kTicksPerSecond;
+    Clock::SetUtcTicks(midnight - 3);
+    EXPECT_EQ(TimeManager::GetTimeLeftUntilNextDay(), 3);
+    Clock::SetUtcTicks(midnight);
+    EXPECT_EQ(TimeManager::GetTimeLeftUntilNextDay(), Clock::kTicksPerDay);
+    Clock::SetUtcTicks(before);
 }
 
 }  // namespace
