@@ -1,5 +1,6 @@
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
+#include "engine/system/log.h"
 #include "platform/platform.h"
 #include "profile/player_data.h"
 #include "profile/profile_json.h"
@@ -12,6 +13,7 @@ namespace Zorvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -53,6 +55,30 @@ TEST_F(Backend, TheGameReachesTheLobbyAndSavesWhateverAServiceDoes) {
             EXPECT_THAT(log.TakeErrors(), testing::Each(testing::StartsWith("The backend")));
         }
     }
+}
+
+TEST_F(Backend, ANewInstallWaitsTwoDaysForItsFirstUploadAndAClockSetBackWaitsAgain) {
+    std::vector<std::string> warnings;
+    const Object listener;
+    Log::onLine.Subscribe(&listener, [&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning && line.starts_with("Save data after")) warnings.emplace_back(line);
+    });
+    LaunchToLobby();
+    Earn(1);
+    Do("run 1");
+    EXPECT_THAT(warnings, ElementsAre("Save data after 48 hours", "Save data after 47 hours"));
+
+    Do("clock 100000");
+    warnings.clear();
+    Earn(1);
+    Do("run 1");
+    EXPECT_THAT(warnings, ElementsAre("Save data after 20 hours"));
+
+    Do("clock -200000");
+    warnings.clear();
+    Earn(1);
+    Do("run 1");
+    EXPECT_THAT(warnings, ElementsAre("Save data after 48 hours")) << "a stamp in the future counts from now";
 }
 
 TEST_F(Backend, ALostFileIsRestoredAsOfTheLastUpload) {
