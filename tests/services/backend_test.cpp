@@ -177,6 +177,30 @@ TEST_F(Backend, ANameIsCutBetweenCharactersAndCountsAsPushedOnlyOnceItWas) {
     EXPECT_EQ(AuthManager::LastSavedPlayerName(), kept);
 }
 
+TEST_F(Backend, OfflineANameIsStillMadeToFitAndSaved) {
+    LaunchToLobby();
+    Launch();
+    Do("service backend fail\nuntil uiState Lobby 15");
+    log.TakeErrors();
+    const std::string pushed = AuthManager::LastSavedPlayerName();
+    const std::pair<std::string, std::string> names[] = {
+        {"Al", "Alxxx"}, {"Bob", "Bob"}, {std::string(30, 'n'), std::string(24, 'n')}, {"", ""}};
+    for (const auto& [given, made] : names) {
+        Core::Player->PlayerName = given;
+        Core::Auth->UpdatePlayerName();
+        if (made.empty()) {
+            EXPECT_THAT(Core::Player->PlayerName, testing::MatchesRegex("Player#[0-9]{4,7}"));
+        } else {
+            EXPECT_EQ(Core::Player->PlayerName, made);
+        }
+        EXPECT_EQ(AuthManager::LastSavedPlayerName(), pushed);
+    }
+    const std::string last = Core::Player->PlayerName;
+    Quit();
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->PlayerName, last);
+}
+
 TEST_F(Backend, EveryKillIsCountedOnceHoweverUploadsOverlap) {
     LaunchToLobby();
     LeaderboardsManager& boards = *Core::Leaderboards;
