@@ -206,5 +206,16 @@ TEST_F(FirstLaunch, WaitsForConsentReportsItselfOnceAndLogsNoKey) {
     EXPECT_EQ(RecordedEvents("activation").back()["update"], true);
 }
 
+TEST_F(FirstLaunch, GoesOnWhenTheConsentPlatformIsNotConfigured) {
+    Launch();
+    const std::string settings = *Resources::Read("build-settings.json");
+    content.Write("build-settings.json",
+                  ReplaceAll(settings, R"("consentSettingsId": "embedded")", R"("consentSettingsId": "")"));
+    Launch();
+    Do("until buttons Consent/accept 5\ntap Consent/accept\nuntil scene Preload 3");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("settings id is missing")));
+    EXPECT_FALSE(Olvi::UserConsentManager::Instance().NeedShowCmpButton());
+}
+
 }  // namespace
 }  // namespace Zorvane
