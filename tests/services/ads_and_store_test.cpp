@@ -2,6 +2,7 @@
 #include "core/localization.h"
 #include "data/game_data.h"
 #include "engine/system/clock.h"
+#include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "engine/system/resources.h"
 #include "match/game_core.h"
@@ -62,7 +63,12 @@ TEST_F(Ads, OnlyAnAdWatchedToItsEndIsRewardedAndOnlyOnce) {
     EXPECT_THAT(RecordedEvents("video_ads_watch"), testing::ElementsAre(watched, watched));
     Quit();
     EXPECT_EQ(RecordedEvents("ad_watched", "attribution").size(), 2u);
-    EXPECT_EQ(RecordedEvents("purchase", "revenue").size(), 2u);
+    const json revenue{{"adUnitIdentifier", BuildSettings::Get().rewardedAdUnitId.front()},
+                       {"currency", "USD"},
+                       {"networkName", "placeholder"},
+                       {"value", 0.0},
+                       {"location", Device.CountryCode()}};
+    EXPECT_THAT(RecordedEvents("purchase", "revenue"), testing::ElementsAre(revenue, revenue));
 }
 
 TEST_F(Ads, WithoutAnAdTheWaitingScreenStaysUntilOneLoads) {
