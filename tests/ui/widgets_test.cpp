@@ -1,3 +1,8 @@
+#include "core/audio_manager.h"
+#include "core/core.h"
+#include "core/local_settings.h"
+#include "data/game_settings.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -94,6 +99,53 @@ TEST_F(WidgetsTest, AScreenChangesOnlyWhenItsConditionDoesAndHidesItselfWhenFirs
     EXPECT_FALSE(layered->Get<Canvas>()->IsEnabled());
     layered->Get<UILoader>()->Show();
     EXPECT_TRUE(layered->Get<Canvas>()->IsEnabled());
+}
+
+// With the sound of the interface, which the pop-ups and buttons play through.
+class WidgetSounds : public EngineTest {
+protected:
+    WidgetSounds() {
+        settings.Audio = {.Clicks = {AudioClip::Named("reward")},
+                          .PopupShow = {AudioClip::Named("level_up")},
+                          .PopupHide = {AudioClip::Named("lobby_theme")}};
+        Core::GameSettings = &settings;
+        Core::LocalSettings = &preferences;
+        Core::Audio = Node::Create("audio")->AddComponent<AudioManager>();
+        Core::Audio->Init();
+    }
+    ~WidgetSounds() override {
+        Core::Audio = nullptr;
+        Core::GameSettings = nullptr;
+        Core::LocalSettings = nullptr;
+    }
+
+    static std::vector<std::string> Played() {
+        std::vector<std::string> clips;
+        for (AudioSource* source : Core::Audio->node->Find("ui audios")->GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying()) clips.push_back(std::string(source->clip.Name()));
+            source->Stop();
+        }
+        return clips;
+    }
+
+    GameSettings settings;
+    LocalSettings preferences;
+};
+
+TEST_F(WidgetSounds, APopUpSoundsAsItShowsAndHidesAndAButtonAsItIsPressed) {
+    auto* popup = Spawn(R"(<layer><UILoader/><PopupSound/></layer>)")->Get<UILoader>();
+    EXPECT_THAT(Played(), testing::IsEmpty()) << "hiding itself as it is made is silent";
+    popup->Show();
+    popup->Show();
+    EXPECT_THAT(Played(), testing::ElementsAre("level_up"));
+    popup->Hide();
+    EXPECT_THAT(Played(), testing::ElementsAre("lobby_theme"));
+
+    Spawn(R"(<button><ClickSound/></button>)")->Get<Button>()->onClick.Raise();
+    EXPECT_THAT(Played(), testing::ElementsAre("reward"));
+
+    Spawn(R"(<rect><PopupSound/><ClickSound/></rect>)");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("no ui component", "No button component"));
 }
 
 }  // namespace
