@@ -5,6 +5,8 @@
 #include "ui/lobby/equipment/ui_equip_item.h"
 #include "ui/lobby/equipment/ui_equip_upgrade.h"
 #include "ui/lobby/home/ui_settings.h"
+#include "ui/lobby/progress/ui_quests.h"
+#include "ui/lobby/shop/ui_open_case.h"
 #include "ui/match/ui_choose_perk.h"
 #include "ui/match/ui_confirm_game_bonus_ads.h"
 #include "ui/match/ui_game_menu.h"
@@ -154,6 +156,17 @@ TEST_F(StateMachine, LeavingTheEquipmentClosesTheItemsInfoAndItsUpgrade) {
     Enter(Bank);
     EXPECT_FALSE(Core::UI->equipItem->Active());
     EXPECT_FALSE(Core::UI->equipUpgrade->Active());
+}
+
+TEST_F(StateMachine, WhileAChestIsOpenedTheBackKeyLeavesNothing) {
+    Enter(Quests);
+    Core::UI->openCase->UIBase::Show();
+    Do("back\nrun 0.1");
+    EXPECT_EQ(Core::UI->state(), Quests);
+    EXPECT_TRUE(Core::UI->quests->Active());
+    Core::UI->openCase->UIBase::Hide();
+    Do("back\nrun 0.1");
+    EXPECT_EQ(Core::UI->state(), Lobby);
 }
 
 }  // namespace
