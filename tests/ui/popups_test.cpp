@@ -102,6 +102,17 @@ TEST_F(PopupsTest, TheGemShortageSellsOnlyTheChosenPackAndClosesOnceItIsBought) 
     }
 }
 
+TEST_F(PopupsTest, TheQuitPopUpStaysOnNoAndLeavesTheGameOnYes) {
+    Core::UI->SetState(UIState::Lobby);
+    Do("dismiss 2\nback");
+    Tap("UIPopupQuit/btnNo");
+    EXPECT_FALSE(IsShown("UIPopupQuit"));
+    EXPECT_FALSE(Device.quitRequested);
+    Core::UI->quit->Show();
+    Tap("UIPopupQuit/btnYes");
+    EXPECT_TRUE(std::exchange(Device.quitRequested, false));
+}
+
 TEST_F(PopupsTest, ADoubleTapOnBackGoesBackOnce) {
     Core::UI->SetState(UIState::Portal);
     Do("run 0.5\ntap UIBack/btnBack\ntap UIBack/btnBack\nrun 0.5");
