@@ -11,6 +11,7 @@
 #include "services/consent/user_consent_manager.h"
 #include "services/in_app_store.h"
 #include "support/game_test.h"
+#include "ui/lobby/home/ui_settings.h"
 #include "ui/match/ui_game_menu.h"
 #include "ui/popups/ui_ads_loading.h"
 #include "ui/popups/ui_no_money.h"
@@ -111,6 +112,18 @@ TEST_F(PopupsTest, TheQuitPopUpStaysOnNoAndLeavesTheGameOnYes) {
     Core::UI->quit->Show();
     Tap("UIPopupQuit/btnYes");
     EXPECT_TRUE(std::exchange(Device.quitRequested, false));
+}
+
+TEST_F(PopupsTest, OnlyTheLanguagesNotInUseCanBeChosen) {
+    Core::UI->settings->Show();
+    Do("run 0.5");
+    EXPECT_FALSE(CanTap("UISettings/English"));
+    Tap("UISettings/German");
+    Do("run 0.1");
+    EXPECT_FALSE(CanTap("UISettings/German"));
+    EXPECT_EQ(Core::Localization->CurrentLang(), Localization::German);
+    Tap("UISettings/English");
+    EXPECT_EQ(Core::Localization->CurrentLang(), Localization::English);
 }
 
 TEST_F(PopupsTest, ADoubleTapOnBackGoesBackOnce) {
