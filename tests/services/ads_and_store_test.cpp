@@ -1,7 +1,11 @@
 #include "core/build_settings.h"
+#include "core/localization.h"
 #include "data/game_data.h"
 #include "engine/system/clock.h"
+#include "engine/system/device.h"
 #include "engine/system/log.h"
+#include "engine/system/resources.h"
+#include "match/game_core.h"
 #include "profile/player_data.h"
 #include "services/applovin_manager.h"
 #include "services/consent/user_consent_manager.h"
@@ -43,6 +47,9 @@ TEST_F(Ads, OnlyAnAdWatchedToItsEndIsRewardedAndOnlyOnce) {
     const float pausedAt = Clock::Time();
     Do("run 3.1\nshot ad.png");
     EXPECT_EQ(Clock::Time(), pausedAt);
+    EXPECT_THAT(Do("texts")["texts"], testing::AllOf(testing::Contains(Translate("ad_finished")),
+                                                     testing::Not(testing::Contains(Translate("lobby_play")))))
+        << "nothing behind the card can be read";
     Do("back\nrun 2");
     EXPECT_EQ(std::pair(rewards, dismissals), std::pair(1, 2));
     EXPECT_FALSE(IsShown("UIPopupQuit"));
@@ -56,7 +63,12 @@ TEST_F(Ads, OnlyAnAdWatchedToItsEndIsRewardedAndOnlyOnce) {
     EXPECT_THAT(RecordedEvents("video_ads_watch"), testing::ElementsAre(watched, watched));
     Quit();
     EXPECT_EQ(RecordedEvents("ad_watched", "attribution").size(), 2u);
-    EXPECT_EQ(RecordedEvents("purchase", "revenue").size(), 2u);
+    const json revenue{{"adUnitIdentifier", BuildSettings::Get().rewardedAdUnitId.front()},
+                       {"currency", "USD"},
+                       {"networkName", "placeholder"},
+                       {"value", 0.0},
+                       {"location", Device.CountryCode()}};
+    EXPECT_THAT(RecordedEvents("purchase", "revenue"), testing::ElementsAre(revenue, revenue));
 }
 
 TEST_F(Ads, WithoutAnAdTheWaitingScreenStaysUntilOneLoads) {
@@ -96,6 +108,45 @@ TEST_F(Ads, InterstitialsKeepTheirDistanceAndAlwaysReleaseWhoeverWaits) {
     EXPECT_FALSE(Core::PeriodicAds->Trigger());
 }
 
+TEST_F(Ads, OnlyALongAbsenceLoadsTheRewardedAdAfresh) {
+    int loads = 0;
+    const Object listener;
+    Log::onLine.Subscribe(&listener, [&](Log::Level, std::string_view line) {
+        loads += line.starts_with("applovindb load rewarded ad") ? 1 : 0;
+    });
+    Do("pause 60\nrun 1.5");
+    EXPECT_EQ(loads, 0);
+    Do("pause 180\nrun 0.8");
+    EXPECT_EQ(loads, 0);
+    Do("run 0.4");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(Ads, ARequestWhileWaitingIsDroppedAndOnlyAReviveMarksTheMatchAsAway) {
+    int revivals = 0;
+    const auto askForRevival = [&] {
+        Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "respawn_for_ads", [&] { ++revivals; });
+    };
+    GameCore::respawnAdsRequested = false;
+    Do("service ads silent");
+    Request();
+    Do("run 1");  // long enough apart, so that only the waiting stands in its way
+    askForRevival();
+    Do("service ads ok\nuntil buttons Ad/close 5\nrun 3.1\ntap Ad/close\nrun 1");
+    EXPECT_EQ(std::pair(rewards, revivals), std::pair(1, 0));
+    EXPECT_FALSE(GameCore::respawnAdsRequested);
+
+    for (const char* health : {"silent", "ok"}) {
+        SCOPED_TRACE(health);
+        Do(fmt::format("service ads {}\nrun 1", health));
+        askForRevival();
+        Do("service ads ok\nuntil buttons Ad/close 5");
+        EXPECT_TRUE(std::exchange(GameCore::respawnAdsRequested, false));
+        Do("run 3.1\ntap Ad/close\nrun 1");
+    }
+    EXPECT_EQ(revivals, 2);
+}
+
 using Purchases = GameTest;
 
 TEST_F(Purchases, AreGrantedAndRecordedBeforeTheyAreAnnounced) {
@@ -114,6 +165,28 @@ TEST_F(Purchases, AreGrantedAndRecordedBeforeTheyAreAnnounced) {
         Do("run 0.5");
     }
     EXPECT_THAT(gainsSeen, testing::ElementsAre(pack.rewards.front().number));
+}
+
+using DevelopmentRun = GameTest;
+
+TEST_F(DevelopmentRun, GrantsEveryRewardedAdWithoutShowingOneAndReportsNothing) {
+    Launch();
+    const std::string settings = *Resources::Read("build-settings.json");
+    ASSERT_THAT(settings, testing::HasSubstr(R"("editorShortcuts": false)")) << "a player's run is no development run";
+    content.Write("build-settings.json",
+                  ReplaceAll(settings, R"("editorShortcuts": false)", R"("editorShortcuts": true)"));
+    LaunchToLobby();
+    int rewards = 0;
+    Do("service ads silent\nrun 1");
+    Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "portal", [&] { ++rewards; });
+    Do("run 0.2");
+    EXPECT_EQ(rewards, 0);
+    Do("run 0.1");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(CanTap("Ad/close"));
+    EXPECT_FALSE(IsShown("UIAdsLoading"));
+    Quit();
+    EXPECT_THAT(RecordedEvents("login"), testing::IsEmpty());
 }
 
 using FirstLaunch = GameTest;
@@ -137,6 +210,17 @@ TEST_F(FirstLaunch, WaitsForConsentReportsItselfOnceAndLogsNoKey) {
     EXPECT_EQ(RecordedEvents("Low_value_enter_0_16", "revenue").size(), 1u);
     EXPECT_EQ(RecordedEvents("activation").front()["update"], false);
     EXPECT_EQ(RecordedEvents("activation").back()["update"], true);
+}
+
+TEST_F(FirstLaunch, GoesOnWhenTheConsentPlatformIsNotConfigured) {
+    Launch();
+    const std::string settings = *Resources::Read("build-settings.json");
+    content.Write("build-settings.json",
+                  ReplaceAll(settings, R"("consentSettingsId": "embedded")", R"("consentSettingsId": "")"));
+    Launch();
+    Do("until buttons Consent/accept 5\ntap Consent/accept\nuntil scene Preload 3");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("settings id is missing")));
+    EXPECT_FALSE(Olvi::UserConsentManager::Instance().NeedShowCmpButton());
 }
 
 }  // namespace

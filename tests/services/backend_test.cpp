@@ -1,7 +1,9 @@
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
+#include "engine/system/log.h"
 #include "platform/platform.h"
 #include "profile/player_data.h"
+#include "profile/profile_json.h"
 #include "services/auth_manager.h"
 #include "services/leaderboards_manager.h"
 #include "services/time_manager.h"
@@ -11,6 +13,7 @@ namespace Zorvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -54,6 +57,30 @@ TEST_F(Backend, TheGameReachesTheLobbyAndSavesWhateverAServiceDoes) {
     }
 }
 
+TEST_F(Backend, ANewInstallWaitsTwoDaysForItsFirstUploadAndAClockSetBackWaitsAgain) {
+    std::vector<std::string> warnings;
+    const Object listener;
+    Log::onLine.Subscribe(&listener, [&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning && line.starts_with("Save data after")) warnings.emplace_back(line);
+    });
+    LaunchToLobby();
+    Earn(1);
+    Do("run 1");
+    EXPECT_THAT(warnings, ElementsAre("Save data after 48 hours", "Save data after 47 hours"));
+
+    Do("clock 100000");
+    warnings.clear();
+    Earn(1);
+    Do("run 1");
+    EXPECT_THAT(warnings, ElementsAre("Save data after 20 hours"));
+
+    Do("clock -200000");
+    warnings.clear();
+    Earn(1);
+    Do("run 1");
+    EXPECT_THAT(warnings, ElementsAre("Save data after 48 hours")) << "a stamp in the future counts from now";
+}
+
 TEST_F(Backend, ALostFileIsRestoredAsOfTheLastUpload) {
     LaunchToLobby();
     const int64_t start = Gems();
@@ -84,6 +111,39 @@ TEST_F(Backend, AFailedUploadIsTriedAgainWithTheChangeMadeWhileItWasInFlight) {
     LoseTheLocalFileAndRelaunch();
     EXPECT_EQ(Gems(), start + 10);
     EXPECT_TRUE(Core::Player->HasWeapon(5));
+}
+
+TEST_F(Backend, OnlyAStrictlyNewerCopyReplacesTheLocalProfile) {
+    LaunchToLobby();
+    Platform::Backend& backend = *Platform::Services.backend;
+    const auto relaunchWithCopy = [&](int versionsAhead) {
+        PlayerBalance copy = Core::Player->Balance();
+        copy.v += versionsAhead;
+        copy.HardMoney = 777;
+        backend.UpdateUserData(
+            {{"Balance", ProfileJson::Write(copy)}, {"PlayerName", "Copy"}}, [] {}, nullptr);
+        Do("run 0.1");
+        EXPECT_EQ(Core::Player->Version() + versionsAhead, copy.v) << "the version that the file will hold";
+        LaunchToLobby();
+        return copy.v;
+    };
+    const int64_t gems = Gems();
+    const std::string name = Core::Player->PlayerName;
+    relaunchWithCopy(0);
+    EXPECT_EQ(std::pair(Gems(), Core::Player->PlayerName), std::pair(gems, name));
+
+    const int64_t taken = relaunchWithCopy(1);
+    EXPECT_EQ(std::pair(Gems(), Core::Player->PlayerName), std::pair(int64_t{777}, std::string("Copy")));
+    EXPECT_GT(Core::Player->Version(), taken);
+
+    // Without a balance the copy has no version, so the device always wins.
+    backend.RemoveUserData(
+        {"Balance"}, [] {}, nullptr);
+    backend.UpdateUserData(
+        {{"PlayerName", "Other"}}, [] {}, nullptr);
+    Do("run 0.1");
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->PlayerName, "Copy");
 }
 
 TEST_F(Backend, ADamagedCopyLeavesTheWholeProfileAlone) {
@@ -117,6 +177,30 @@ TEST_F(Backend, ANameIsCutBetweenCharactersAndCountsAsPushedOnlyOnceItWas) {
     EXPECT_EQ(AuthManager::LastSavedPlayerName(), kept);
 }
 
+TEST_F(Backend, OfflineANameIsStillMadeToFitAndSaved) {
+    LaunchToLobby();
+    Launch();
+    Do("service backend fail\nuntil uiState Lobby 15");
+    log.TakeErrors();
+    const std::string pushed = AuthManager::LastSavedPlayerName();
+    const std::pair<std::string, std::string> names[] = {
+        {"Al", "Alxxx"}, {"Bob", "Bob"}, {std::string(30, 'n'), std::string(24, 'n')}, {"", ""}};
+    for (const auto& [given, made] : names) {
+        Core::Player->PlayerName = given;
+        Core::Auth->UpdatePlayerName();
+        if (made.empty()) {
+            EXPECT_THAT(Core::Player->PlayerName, testing::MatchesRegex("Player#[0-9]{4,7}"));
+        } else {
+            EXPECT_EQ(Core::Player->PlayerName, made);
+        }
+        EXPECT_EQ(AuthManager::LastSavedPlayerName(), pushed);
+    }
+    const std::string last = Core::Player->PlayerName;
+    Quit();
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->PlayerName, last);
+}
+
 TEST_F(Backend, EveryKillIsCountedOnceHoweverUploadsOverlap) {
     LaunchToLobby();
     LeaderboardsManager& boards = *Core::Leaderboards;
@@ -136,10 +220,52 @@ TEST_F(Backend, EveryKillIsCountedOnceHoweverUploadsOverlap) {
     EXPECT_THAT(Load(boards.LoadScoreTotalTop), IsEmpty());
 }
 
+TEST_F(Backend, KillsGoUpByThemselvesAfterTwentyMatchesOnceADayAndAFailedUploadLosesNone) {
+    LaunchToLobby();
+    LeaderboardsManager& boards = *Core::Leaderboards;
+    const auto playMatches = [&](int count) {
+        for (int match = 0; match < count; ++match) boards.UpdateBattleStatistics(1);
+        Do("run 0.1");
+    };
+    const auto uploadedKills = [&] {
+        const Platform::Leaderboard board = Load(boards.LoadKillsTotalTop);
+        return board.empty() ? 0 : board.front().value;
+    };
+    playMatches(20);
+    EXPECT_EQ(uploadedKills(), 0);
+    playMatches(1);
+    EXPECT_EQ(uploadedKills(), 21);
+    playMatches(30);
+    EXPECT_EQ(uploadedKills(), 21) << "not twice in a day";
+
+    Do("service backend fail\nclock 86400");
+    int callbacks = 0;
+    boards.SaveStatistic([&] { ++callbacks; }, true);
+    Do("run 0.1");
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_THAT(log.TakeErrors(), Contains("The backend is unavailable"));
+    Do("service backend ok");
+    playMatches(1);
+    EXPECT_EQ(uploadedKills(), 52);
+}
+
 TEST(DayId, JoinsTheYearTheMonthAndTheDayOfTheYear) {
     const auto at = [](int64_t unixSeconds) { return Clock::kUnixEpochTicks + unixSeconds * Clock::kTicksPerSecond; };
     EXPECT_EQ(TimeManager::GetDayId(at(1'702'943'999)), 2023'12'352);
     EXPECT_EQ(TimeManager::GetDayId(at(1'704'412'800)), 2024'1'5);
+    EXPECT_EQ(TimeManager::GetDayId(at(1'696'161'600)), 2023'10'274);
+    EXPECT_EQ(TimeManager::GetDayId(at(1'704'024'000)), 2023'12'365);
+    EXPECT_EQ(TimeManager::GetDayId(at(1'704'110'400)), 2024'1'1) << "smaller than the day before";
+}
+
+TEST(TimeLeft, RunsToTheNextMidnightInUtc) {
+    const int64_t before = Clock::UtcTicks();
+    const int64_t midnight = Clock::kUnixEpochTicks + int64_t{1'704'067'200} * Clock::kTicksPerSecond;
+    Clock::SetUtcTicks(midnight - 3);
+    EXPECT_EQ(TimeManager::GetTimeLeftUntilNextDay(), 3);
+    Clock::SetUtcTicks(midnight);
+    EXPECT_EQ(TimeManager::GetTimeLeftUntilNextDay(), Clock::kTicksPerDay);
+    Clock::SetUtcTicks(before);
 }
 
 }  // namespace

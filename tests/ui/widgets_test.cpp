@@ -1,10 +1,17 @@
+#include "core/audio_manager.h"
+#include "core/core.h"
+#include "core/local_settings.h"
+#include "data/game_settings.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/system/clock.h"
 #include "services/time_manager.h"
 #include "support/engine_test.h"
+#include "ui/popups/ui_loader.h"
 #include "ui/widgets/slot_button.h"
 #include "ui/widgets/timer.h"
 
@@ -59,6 +66,86 @@ TEST_F(WidgetsTest, ASlotFindsThePartsThatItHas) {
     slot->Init();
     EXPECT_TRUE(slot->btn && slot->lockImage);
     EXPECT_FALSE(slot->lockText);
+}
+
+TEST_F(WidgetsTest, AScreenChangesOnlyWhenItsConditionDoesAndHidesItselfWhenFirstTouched) {
+    struct Counts {
+        int shown = 0, hidden = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    const auto watch = [](UIBase& screen, Counts& counts) {
+        screen.onShow.Subscribe(nullptr, [&counts] { ++counts.shown; });
+        screen.onHide.Subscribe(nullptr, [&counts] { ++counts.hidden; });
+    };
+
+    Node* asleep = Spawn(R"(<layer active="false"><UILoader/></layer>)");
+    Counts sleeper;
+    watch(*asleep->Get<UILoader>(), sleeper);
+    asleep->Get<UILoader>()->Hide();
+    asleep->Get<UILoader>()->Hide();
+    EXPECT_EQ(sleeper, (Counts{0, 1}));
+
+    Node* woken = Spawn(R"(<layer active="false"><UILoader/></layer>)");
+    Counts wakened;
+    watch(*woken->Get<UILoader>(), wakened);
+    woken->Get<UILoader>()->Show();
+    woken->Get<UILoader>()->Show();
+    EXPECT_EQ(wakened, (Counts{1, 1}));
+    EXPECT_TRUE(woken->IsActive());
+
+    Node* layered = Spawn(R"(<layer><Canvas/><UILoader animType="CanvasEnable"/></layer>)");
+    EXPECT_FALSE(layered->Get<UILoader>()->Active());
+    EXPECT_TRUE(layered->IsActive());
+    EXPECT_FALSE(layered->Get<Canvas>()->IsEnabled());
+    layered->Get<UILoader>()->Show();
+    EXPECT_TRUE(layered->Get<Canvas>()->IsEnabled());
+}
+
+// With the sound of the interface, which the pop-ups and buttons play through.
+class WidgetSounds : public EngineTest {
+protected:
+    WidgetSounds() {
+        settings.Audio = {.Clicks = {AudioClip::Named("reward")},
+                          .PopupShow = {AudioClip::Named("level_up")},
+                          .PopupHide = {AudioClip::Named("lobby_theme")}};
+        Core::GameSettings = &settings;
+        Core::LocalSettings = &preferences;
+        Core::Audio = Node::Create("audio")->AddComponent<AudioManager>();
+        Core::Audio->Init();
+    }
+    ~WidgetSounds() override {
+        Core::Audio = nullptr;
+        Core::GameSettings = nullptr;
+        Core::LocalSettings = nullptr;
+    }
+
+    static std::vector<std::string> Played() {
+        std::vector<std::string> clips;
+        for (AudioSource* source : Core::Audio->node->Find("ui audios")->GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying()) clips.push_back(std::string(source->clip.Name()));
+            source->Stop();
+        }
+        return clips;
+    }
+
+    GameSettings settings;
+    LocalSettings preferences;
+};
+
+TEST_F(WidgetSounds, APopUpSoundsAsItShowsAndHidesAndAButtonAsItIsPressed) {
+    auto* popup = Spawn(R"(<layer><UILoader/><PopupSound/></layer>)")->Get<UILoader>();
+    EXPECT_THAT(Played(), testing::IsEmpty()) << "hiding itself as it is made is silent";
+    popup->Show();
+    popup->Show();
+    EXPECT_THAT(Played(), testing::ElementsAre("level_up"));
+    popup->Hide();
+    EXPECT_THAT(Played(), testing::ElementsAre("lobby_theme"));
+
+    Spawn(R"(<button><ClickSound/></button>)")->Get<Button>()->onClick.Raise();
+    EXPECT_THAT(Played(), testing::ElementsAre("reward"));
+
+    Spawn(R"(<rect><PopupSound/><ClickSound/></rect>)");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("no ui component", "No button component"));
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ static bool IsClosedCurtain(const ShownNode& shown) {
            glm::round(glm::min(covered.max, screen.max)) == screen.max;
 }
 
+// True when a curtain covers the whole screen, which then also hides the world.
+static bool DropWhatIsBehindACurtain(std::vector<ShownNode>& nodes) {
+    const auto curtain = std::find_if(nodes.rbegin(), nodes.rend(), IsClosedCurtain);
+    if (curtain == nodes.rend()) return false;
+    nodes.erase(nodes.begin(), curtain.base() - 1);
+    return true;
+}
+
 bool Canvas::Hides(const Node& node) {
     const auto* canvas = node.Get<Canvas>();
     return (canvas && !canvas->IsEnabled()) || (node.Parent() && Hides(*node.Parent()));
@@ -54,11 +62,8 @@ void Canvases::UpdateLayout() { Layout::UpdateAll(); }
 void Canvases::Draw(Overlay& overlay) {
     GlyphAtlas::Trim();
     std::vector<ShownNode> nodes = ShownNodes();
-    const auto curtain = std::find_if(nodes.rbegin(), nodes.rend(), IsClosedCurtain);
-    overlay.hidesWorld = curtain != nodes.rend();
-    if (overlay.hidesWorld) {
-        nodes.erase(nodes.begin(), curtain.base() - 1);
-    } else {
+    overlay.hidesWorld = DropWhatIsBehindACurtain(nodes);
+    if (!overlay.hidesWorld) {
         WorldText::DrawAll(overlay);
     }
     for (const ShownNode& shown : nodes) {
@@ -75,7 +80,9 @@ void Canvases::Draw(Overlay& overlay) {
 
 std::vector<Text*> Canvases::VisibleLabels() {
     std::vector<Text*> labels;
-    for (const ShownNode& shown : ShownNodes()) {
+    std::vector<ShownNode> nodes = ShownNodes();
+    DropWhatIsBehindACurtain(nodes);
+    for (const ShownNode& shown : nodes) {
         auto* label = shown.node->Get<Text>();
         if (!label || !label->IsRunning() || label->GetText().empty()) continue;
         if (shown.tint.a * label->color.a > 0 && Overlap(shown.placement.Bounds(), shown.clip)) labels.push_back(label);

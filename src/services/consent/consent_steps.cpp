@@ -1,5 +1,7 @@
 #include "services/consent/consent_steps.h"
 
+#include <memory>
+
 #include "core/local_settings.h"
 #include "core/localization.h"
 #include "engine/canvas/button.h"
@@ -79,14 +81,18 @@ Routine Steps::GdprStep::DoStep(const UserConsentSettings*, const UserConsentLoc
     }
     screen->Find("firstLaunchOnly")->SetActive(!fromSettings);
 
+    // At the first launch the sky stays until the next scene replaces it, so that the screen never goes black.
+    const auto answered = std::make_shared<bool>(false);
+    const bool keepSky = !fromSettings;
     for (const bool consent : {true, false}) {
-        screen->Find(consent ? "accept" : "decline")->Get<Button>()->onClick.Subscribe(screen, [screen, consent] {
+        screen->Find(consent ? "accept" : "decline")->Get<Button>()->onClick.Subscribe(screen, [=] {
             DeviceSettings::SetInt(UserConsentContext::kGdprKey, consent ? 1 : 0);
             Platform::Services.ads->SetHasUserConsent(consent);
-            screen->Destroy();
+            *answered = true;
+            keepSky ? screen->Find("question")->SetActive(false) : screen->Destroy();
         });
     }
-    while (screen) co_await NextFrame();
+    while (!*answered) co_await NextFrame();
 }
 
 }  // namespace Zorvane::Olvi
