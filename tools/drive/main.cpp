@@ -30,8 +30,10 @@ bool Play(EngineConfig config, std::istream& script) {
 int main(int count, char** arguments) {
     using namespace Zorvane;
     // The game's few other threads are short-lived workers; an allocation arena of their own would keep what they once
-    // needed, tens of megabytes, for the life of the process.
+    // needed, tens of megabytes, for the life of the process. Large buffers, such as a picture being decoded or a tune
+    // being mixed, go back to the system as soon as they are freed.
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
     EngineConfig config = Application::ConfigOfThisDevice();
     config.device.locale = "en";

@@ -130,14 +130,16 @@ Waveform Master(std::span<const Bus> buses, float decibels) {
 
 Waveform Synthesise(const Recipe& recipe) {
     const bool isTune = recipe.loopLength > 0;
-    const Channel silence(SamplesIn(std::max(recipe.RingingLength(), recipe.loopLength)));
-    std::vector<Bus> buses(isTune ? 2 : 1, {silence, silence});
+    const size_t length = SamplesIn(std::max(recipe.RingingLength(), recipe.loopLength));
+    std::vector<Bus> buses(isTune ? 2 : 1);
+    for (Bus& bus : buses) bus = {Channel(length), Channel(length)};
     for (const Track& track : recipe.tracks) AddTrack(track, buses);
 
     for (size_t side = 0; side < buses.size(); ++side) {
         Bus& bus = buses[side];
         if (recipe.echo.y > 0) AddRepeats(bus.send, SamplesIn(recipe.echo.x), recipe.echo.y, recipe.echo.y, bus.mix);
         if (recipe.reverb > 0) AddReverb(bus, recipe.reverb, side);
+        bus.send = Channel();  // spent, and a tune's channels are ten megabytes each
         bus.mix = WithoutLows(std::move(bus.mix), kRumbleBelow);
         FadeOut(bus.mix);
         if (isTune) FoldIntoLoop(bus.mix, std::max<size_t>(SamplesIn(recipe.loopLength), 1));

@@ -38,8 +38,8 @@ std::string ReadBuiltArt(const std::string& file) {
 
 SpriteRegion RegionInAtlas(int page, Vec4 pixels) {
     if (!atlasPages.contains(page)) {
-        const Bitmap bitmap = Bitmap::DecodePng(ReadBuiltArt(fmt::format("atlas{}.png", page)));
-        atlasPages.try_emplace(page, bitmap, Texture::Sampling::Mipmapped);
+        atlasPages.try_emplace(page, Bitmap::DecodePng(ReadBuiltArt(fmt::format("atlas{}.png", page))),
+                               Texture::Sampling::Mipmapped);
     }
     const Texture& texture = atlasPages.at(page);
     const Vec2 topLeft(pixels.x, pixels.y);

@@ -8,17 +8,17 @@ namespace {
 // Deeper levels would blend an atlas's neighbours into each other.
 constexpr int kLastAtlasLevel = 2;
 
-std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+// In place: an atlas page is sixteen megabytes, and a copy of it would be as much again at the worst moment.
+void Premultiply(std::vector<uint8_t>& pixels) {
     for (size_t i = 0; i < pixels.size(); i += 4) {
         for (size_t channel = i; channel < i + 3; ++channel)
             pixels[channel] = (pixels[channel] * pixels[i + 3] + 127) / 255;
     }
-    return pixels;
 }
 
 }  // namespace
 
-Texture::Texture(const Bitmap& bitmap, Sampling sampling) : size(bitmap.size), sampling(sampling) {
+Texture::Texture(Bitmap bitmap, Sampling sampling) : size(bitmap.size), sampling(sampling) {
     glGenTextures(1, &id);
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -28,15 +28,16 @@ Texture::Texture(const Bitmap& bitmap, Sampling sampling) : size(bitmap.size), s
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastAtlasLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     sampling == Sampling::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    Paste(bitmap, {0, 0});
+    Paste(std::move(bitmap), {0, 0});
 }
 
 Texture::~Texture() { glDeleteTextures(1, &id); }
 
-void Texture::Paste(const Bitmap& bitmap, glm::ivec2 topLeft) {
+void Texture::Paste(Bitmap bitmap, glm::ivec2 topLeft) {
     Bind();
+    Premultiply(bitmap.pixels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Premultiplied(bitmap.pixels).data());
+                    bitmap.pixels.data());
     if (sampling == Sampling::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -10,13 +10,13 @@ class Texture {
 public:
     enum class Sampling { Smooth, Mipmapped, Repeating };
 
-    explicit Texture(const Bitmap& bitmap, Sampling sampling = Sampling::Smooth);
+    explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Smooth);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     glm::ivec2 Size() const { return size; }
-    void Paste(const Bitmap& bitmap, glm::ivec2 topLeft);
+    void Paste(Bitmap bitmap, glm::ivec2 topLeft);
     // From the render target in use, which must be of its size. That leaves it upside down.
     void CopyFromTarget();
     void Bind(int unit = 0) const;
