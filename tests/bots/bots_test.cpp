@@ -82,6 +82,25 @@ TEST_F(BotsTest, AnArenaBotLeavesItsTargetToGetBackInsideTheRing) {
     EXPECT_FALSE(bot.input->Fire);
 }
 
+TEST_F(BotsTest, BotsRestWhileThePlayerIsOnTheIslandAndComeBackWithANewName) {
+    Character& bot = StartDuel(GameMode::Arena, {-2, 0, -2}, {2, 0, -2});
+    Me().isCharOnIsland = true;
+    driver->Run(0.3f);
+    const Vec2 move = bot.input->Move;
+    driver->Run(2);
+    EXPECT_EQ(bot.input->Move, move);
+
+    // Its body goes after a while, and only then may it come back.
+    const std::string name = bot.playerName;
+    Kill(bot);
+    driver->Run(4);
+    EXPECT_FALSE(bot.Spawned);
+    Me().isCharOnIsland = false;
+    driver->Run(0.1f);
+    ASSERT_FALSE(bot.isDead());
+    EXPECT_NE(bot.playerName, name);
+}
+
 TEST_F(BotsTest, TheTutorialBotWalksAtThePlayerAndNeverThrows) {
     const Character& bot = StartDuel(GameMode::IO, {-3, 0, -2}, {3, 0, -2});
     EXPECT_FALSE(ThrowsWithin(bot, 2));

@@ -159,6 +159,25 @@ TEST_F(ModesTest, ABattleRoyaleIsWonOnlyWhenNotEvenASummonIsLeft) {
     Do("until scene Lobby 4");
 }
 
+// Were it ended while the offer stands, a revived player would be left in a match that could no longer end.
+TEST_F(ModesTest, ABattleRoyaleLostByThePlayerEndsOnlyOnceTheReviveIsDeclined) {
+    StartMode(GameMode::BattleRoyale);
+    Character& survivor = *LivingBots().front();
+    survivor.undead = true;
+    for (Character* bot : LivingBots()) {
+        if (bot != &survivor) Kill(*bot);
+    }
+    Kill(Me());
+    driver->Run(4.5f);
+    EXPECT_FALSE(survivor.isVictory);
+
+    AnswerRevive(false);
+    driver->Run(0.55f);
+    EXPECT_TRUE(survivor.isVictory);
+    EXPECT_EQ(GameCore::MinePlayerStats->BattleRoyalePlace, 2);
+    Do("until scene Lobby 4");
+}
+
 TEST_F(ModesTest, TheModesWithoutARingEndOnlyWithThePlayersDeath) {
     for (const GameMode mode : {GameMode::IO, GameMode::BossFight}) {
         SCOPED_TRACE(EnumName(mode));
