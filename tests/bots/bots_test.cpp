@@ -2,9 +2,11 @@
 #include "bots/bot_gear.h"
 #include "core/utils.h"
 #include "data/game_settings.h"
+#include "engine/scene/scene.h"
 #include "fighter/char_weapon.h"
 #include "match/arena/battle_royale_ring.h"
 #include "match/modes/game_mode_base.h"
+#include "match/pickups/power_up.h"
 #include "support/match_test.h"
 
 namespace Zorvane {
@@ -80,6 +82,26 @@ TEST_F(BotsTest, AnArenaBotLeavesItsTargetToGetBackInsideTheRing) {
     const BattleRoyaleRing& ring = *GameCore::GameMode->Ring();
     EXPECT_TRUE(RunUntil([&] { return bot.input->Fire || !ring.IsNotCloserThan(bot.Position(), 0.9f); }, 4));
     EXPECT_FALSE(bot.input->Fire);
+}
+
+TEST_F(BotsTest, AnArenaBotWithNobodyInReachWalksToAPowerUpNearby) {
+    UseMap(R"(pellets="0" ringStart="16" ringSpeed="0")", R"(
+        . . . . . . . . . . . . . . .
+        . . . . . . . . . . . . # . .
+        . . . . . . . C . . . . S P .
+        . . . . . . . . . . . . # . .
+        . . . . . . . . . . . . . . .)");
+    LaunchToLobby();
+    Core::GameSettings->Bots.BotsNumber = 1;
+    StartArena(1, 0);
+    Character& bot = *LivingBots().at(0);
+    Me().undead = bot.undead = true;
+    // Both come on where the stand is, and the player goes far away.
+    Me().PlaceAt({-12, 0, 0});
+    const PowerUp& stand = *Scene::Find<PowerUp>();
+    const PowerUpType type = stand.PowerUpType();
+    ASSERT_TRUE(RunUntil([&] { return !stand.isReady; }, 6));
+    EXPECT_TRUE(bot.IsPowerUpActive(type));
 }
 
 TEST_F(BotsTest, BotsRestWhileThePlayerIsOnTheIslandAndComeBackWithANewName) {

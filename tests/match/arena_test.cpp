@@ -1,3 +1,6 @@
+#include <set>
+
+#include "data/game_settings.h"
 #include "engine/base/parse.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -73,6 +76,29 @@ TEST_F(ArenaTest, TheOtherLevelsAreConnectedToo) {
         Do(fmt::format("until scene {} 1", name));
         ExpectEverythingConnected();
     }
+}
+
+TEST_F(ArenaTest, FightersComeOnInsideTheRingAndWellAwayFromThePlayer) {
+    UseMap(R"(pellets="0" ringStart="7" ringSpeed="0")", R"(
+        S . . . . . . . . . . . S
+        . . . S . . C . . S . . .
+        S . . . . . . . . . . . S)");
+    LaunchToLobby();
+    Core::GameSettings->Bots.BotsNumber = 0;
+    StartArena(1, 0);
+    const auto drawn = [](Vec3 playerAt) {
+        Me().PlaceAt(playerAt);
+        std::set<float> xs;
+        for (int i = 0; i < 30; ++i) {
+            const Vec3 point = GameCore::Spawns->GetRandomPoint()->Position();
+            EXPECT_EQ(point.z, 0) << "outside the ring";
+            xs.insert(point.x);
+        }
+        return xs;
+    };
+    EXPECT_EQ(drawn({-6, 0, 0}), std::set<float>{6});
+    EXPECT_EQ(drawn({6, 0, 0}), std::set<float>{-6});
+    EXPECT_EQ(drawn({0, 0, 0}), (std::set<float>{-6, 6})) << "where none is far enough, any inside";
 }
 
 TEST_F(ArenaTest, MergedCollidersCoverExactlyWhatTheMapShows) {
