@@ -104,6 +104,40 @@ TEST_F(BotsTest, AnArenaBotWithNobodyInReachWalksToAPowerUpNearby) {
     EXPECT_TRUE(bot.IsPowerUpActive(type));
 }
 
+// The bot listed last looks for a target from the player on, so it takes the first bot of the list though another is
+// nearer; it chases that one or runs from it, along x.
+TEST_F(BotsTest, AnArenaBotTakesTheFirstTargetInTheListAfterThePlayer) {
+    UseMap(R"(pellets="0" ringStart="30" ringSpeed="0")", R"(
+        . . . . . . . . . . . . . . .
+        . S . . . . . . . . . . . S .
+        . . . . . . . . . . . . . . .
+        . . . . . . . C . . . . . . .
+        . . . . . . . . . . . . . . .
+        . S . . . . . . . . . . . S .
+        . . . . . . . . . . . . . . .)");
+    LaunchToLobby();
+    Core::GameSettings->Bots.BotsNumber = 3;
+    StartArena(1, 0);
+    std::vector<Character*> bots = LivingBots();
+    ASSERT_EQ(bots.size(), 3u);
+    for (Character* fighter : GameCore::PlayersInRoom) {
+        fighter->undead = true;
+        fighter->SetMoveSpeedFactor(0);
+    }
+    Character &first = *bots[0], &nearer = *bots[1], &seeker = *bots[2];
+    Me().PlaceAt({-14, 0, -6});
+    seeker.PlaceAt({-4, 0, 0});
+    first.PlaceAt({0.5f, 0, 0});
+    nearer.PlaceAt({-4, 0, 2.5f});
+
+    int alongX = 0;
+    for (int glance = 0; glance < 20; ++glance) {
+        driver->Run(0.1f);
+        alongX += std::abs(seeker.ToWorldDirection(seeker.input->Move).x) > 0.9f;
+    }
+    EXPECT_GE(alongX, 15);
+}
+
 TEST_F(BotsTest, BotsRestWhileThePlayerIsOnTheIslandAndComeBackWithANewName) {
     Character& bot = StartDuel(GameMode::Arena, {-2, 0, -2}, {2, 0, -2});
     Me().isCharOnIsland = true;
