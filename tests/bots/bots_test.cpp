@@ -4,6 +4,7 @@
 #include "data/game_settings.h"
 #include "engine/scene/scene.h"
 #include "fighter/char_weapon.h"
+#include "fighter/combat_test.h"
 #include "match/arena/battle_royale_ring.h"
 #include "match/modes/game_mode_base.h"
 #include "match/pickups/power_up.h"
@@ -200,6 +201,24 @@ TEST_F(BotsTest, AnElementalThrowsFromTheSpotAndNeverComesBack) {
     driver->Run(5);
     EXPECT_TRUE(elemental.isDead());
     EXPECT_EQ(GameCore::GameMode->SpawnedPlayers, 2);
+}
+
+using SummonsTest = CombatTest;
+
+// A zombie that has strayed too far goes back to its owner, passing by an enemy.
+TEST_F(SummonsTest, ZombiesKeepNearTheirOwner) {
+    Me().SummonZombie({1, 1, 4});
+    Run(0.1f);
+    std::vector<Character*> zombies;
+    for (Character* fighter : GameCore::PlayersInRoom) {
+        if (fighter->Summoner() == &Me()) zombies.push_back(fighter);
+    }
+    ASSERT_FALSE(zombies.empty());
+    for (int i = 0; i < std::ssize(zombies); ++i) zombies[i]->PlaceAt({i - 1.0f, 0, -9});
+    BotAt({0, 0, -10.5f});
+    Run(0.5f);
+    EXPECT_EQ(Lost(Bot()), 0);
+    for (const Character* zombie : zombies) EXPECT_LT(Utils::GetPlanarDistance(zombie->Position(), Vec3(0)), 8.5f);
 }
 
 }  // namespace
