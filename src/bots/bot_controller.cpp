@@ -52,10 +52,12 @@ void BotController::update(float deltaTime) {
     }
 }
 
-// An arena replaces its dead for as long as it has spawns left; any other mode gives a bot one life.
+// An arena replaces its dead for as long as it has spawns left; any other mode gives a bot one life. The tutorial's
+// bots come on whatever the count says.
 bool BotController::maySpawn() const {
     const GameModeBase& mode = *GameCore::GameMode;
     if (PUNConnection::GameEnded) return false;
+    if (firstSpawn && GameCore::TutorialGame) return true;
     return mode.Type() == GameMode::Arena ? mode.SpawnedPlayers < mode.MaxPlayers : firstSpawn;
 }
 

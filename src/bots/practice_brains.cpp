@@ -10,10 +10,14 @@
 
 namespace Zorvane {
 
+void BotLogicEmpty::wearTutorialGear() const {
+    c->weaponId = Core::GameSettings->Bots.TutorialBotWeapon;
+    c->skinId = Core::GameSettings->Bots.TutorialBotSkin;
+}
+
 StatsContainer BotLogicEmpty::GetEquipStats() {
     const BotsSettings& settings = Core::GameSettings->Bots;
-    c->weaponId = settings.TutorialBotWeapon;
-    c->skinId = settings.TutorialBotSkin;
+    wearTutorialGear();
 
     const SkinData& hero = Core::GameData->GetSkin(c->skinId);
     StatsContainer stats;
@@ -28,6 +32,7 @@ void BotLogicIOTutorial::Init(BotController* controller) {
     BotLogicBase::Init(controller);
     character->SetMoveSpeedFactor(0.3f);
     c->botName = "Bot";
+    wearTutorialGear();
 }
 
 void BotLogicIOTutorial::update(float deltaTime) {

@@ -8,6 +8,10 @@ namespace Zorvane {
 class BotLogicEmpty : public BotLogicBase {
 public:
     StatsContainer GetEquipStats() override;
+
+protected:
+    // Tells the controller the tutorial bot's hero and weapon.
+    void wearTutorialGear() const;
 };
 
 // Plods at the player and never throws: something to practise on.

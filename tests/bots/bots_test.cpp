@@ -2,9 +2,12 @@
 #include "bots/bot_gear.h"
 #include "core/utils.h"
 #include "data/game_settings.h"
+#include "engine/scene/scene.h"
 #include "fighter/char_weapon.h"
+#include "fighter/combat_test.h"
 #include "match/arena/battle_royale_ring.h"
 #include "match/modes/game_mode_base.h"
+#include "match/pickups/power_up.h"
 #include "support/match_test.h"
 
 namespace Zorvane {
@@ -82,6 +85,79 @@ TEST_F(BotsTest, AnArenaBotLeavesItsTargetToGetBackInsideTheRing) {
     EXPECT_FALSE(bot.input->Fire);
 }
 
+TEST_F(BotsTest, AnArenaBotWithNobodyInReachWalksToAPowerUpNearby) {
+    UseMap(R"(pellets="0" ringStart="16" ringSpeed="0")", R"(
+        . . . . . . . . . . . . . . .
+        . . . . . . . . . . . . # . .
+        . . . . . . . C . . . . S P .
+        . . . . . . . . . . . . # . .
+        . . . . . . . . . . . . . . .)");
+    LaunchToLobby();
+    Core::GameSettings->Bots.BotsNumber = 1;
+    StartArena(1, 0);
+    Character& bot = *LivingBots().at(0);
+    Me().undead = bot.undead = true;
+    // Both come on where the stand is, and the player goes far away.
+    Me().PlaceAt({-12, 0, 0});
+    const PowerUp& stand = *Scene::Find<PowerUp>();
+    const PowerUpType type = stand.PowerUpType();
+    ASSERT_TRUE(RunUntil([&] { return !stand.isReady; }, 6));
+    EXPECT_TRUE(bot.IsPowerUpActive(type));
+}
+
+// The bot listed last looks for a target from the player on, so it takes the first bot of the list though another is
+// nearer; it chases that one or runs from it, along x.
+TEST_F(BotsTest, AnArenaBotTakesTheFirstTargetInTheListAfterThePlayer) {
+    UseMap(R"(pellets="0" ringStart="30" ringSpeed="0")", R"(
+        . . . . . . . . . . . . . . .
+        . S . . . . . . . . . . . S .
+        . . . . . . . . . . . . . . .
+        . . . . . . . C . . . . . . .
+        . . . . . . . . . . . . . . .
+        . S . . . . . . . . . . . S .
+        . . . . . . . . . . . . . . .)");
+    LaunchToLobby();
+    Core::GameSettings->Bots.BotsNumber = 3;
+    StartArena(1, 0);
+    std::vector<Character*> bots = LivingBots();
+    ASSERT_EQ(bots.size(), 3u);
+    for (Character* fighter : GameCore::PlayersInRoom) {
+        fighter->undead = true;
+        fighter->SetMoveSpeedFactor(0);
+    }
+    Character &first = *bots[0], &nearer = *bots[1], &seeker = *bots[2];
+    Me().PlaceAt({-14, 0, -6});
+    seeker.PlaceAt({-4, 0, 0});
+    first.PlaceAt({0.5f, 0, 0});
+    nearer.PlaceAt({-4, 0, 2.5f});
+
+    int alongX = 0;
+    for (int glance = 0; glance < 20; ++glance) {
+        driver->Run(0.1f);
+        alongX += std::abs(seeker.ToWorldDirection(seeker.input->Move).x) > 0.9f;
+    }
+    EXPECT_GE(alongX, 15);
+}
+
+TEST_F(BotsTest, BotsRestWhileThePlayerIsOnTheIslandAndComeBackWithANewName) {
+    Character& bot = StartDuel(GameMode::Arena, {-2, 0, -2}, {2, 0, -2});
+    Me().isCharOnIsland = true;
+    driver->Run(0.3f);
+    const Vec2 move = bot.input->Move;
+    driver->Run(2);
+    EXPECT_EQ(bot.input->Move, move);
+
+    // Its body goes after a while, and only then may it come back.
+    const std::string name = bot.playerName;
+    Kill(bot);
+    driver->Run(4);
+    EXPECT_FALSE(bot.Spawned);
+    Me().isCharOnIsland = false;
+    driver->Run(0.1f);
+    ASSERT_FALSE(bot.isDead());
+    EXPECT_NE(bot.playerName, name);
+}
+
 TEST_F(BotsTest, TheTutorialBotWalksAtThePlayerAndNeverThrows) {
     const Character& bot = StartDuel(GameMode::IO, {-3, 0, -2}, {3, 0, -2});
     EXPECT_FALSE(ThrowsWithin(bot, 2));
@@ -125,6 +201,24 @@ TEST_F(BotsTest, AnElementalThrowsFromTheSpotAndNeverComesBack) {
     driver->Run(5);
     EXPECT_TRUE(elemental.isDead());
     EXPECT_EQ(GameCore::GameMode->SpawnedPlayers, 2);
+}
+
+using SummonsTest = CombatTest;
+
+// A zombie that has strayed too far goes back to its owner, passing by an enemy.
+TEST_F(SummonsTest, ZombiesKeepNearTheirOwner) {
+    Me().SummonZombie({1, 1, 4});
+    Run(0.1f);
+    std::vector<Character*> zombies;
+    for (Character* fighter : GameCore::PlayersInRoom) {
+        if (fighter->Summoner() == &Me()) zombies.push_back(fighter);
+    }
+    ASSERT_FALSE(zombies.empty());
+    for (int i = 0; i < std::ssize(zombies); ++i) zombies[i]->PlaceAt({i - 1.0f, 0, -9});
+    BotAt({0, 0, -10.5f});
+    Run(0.5f);
+    EXPECT_EQ(Lost(Bot()), 0);
+    for (const Character* zombie : zombies) EXPECT_LT(Utils::GetPlanarDistance(zombie->Position(), Vec3(0)), 8.5f);
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <set>
+
+#include "data/app_store_data.h"
+#include "data/game_data.h"
+#include "data/game_settings.h"
 #include "engine/base/parse.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -10,6 +15,8 @@
 #include "match/arena/way_points.h"
 #include "match/modes/game_mode_base.h"
 #include "match/pickups/power_up.h"
+#include "profile/player_data.h"
+#include "services/in_app_store.h"
 #include "support/match_test.h"
 
 namespace Zorvane {
@@ -73,6 +80,59 @@ TEST_F(ArenaTest, TheOtherLevelsAreConnectedToo) {
         Do(fmt::format("until scene {} 1", name));
         ExpectEverythingConnected();
     }
+}
+
+TEST_F(ArenaTest, FightersComeOnInsideTheRingAndWellAwayFromThePlayer) {
+    UseMap(R"(pellets="0" ringStart="7" ringSpeed="0")", R"(
+        S . . . . . . . . . . . S
+        . . . S . . C . . S . . .
+        S . . . . . . . . . . . S)");
+    LaunchToLobby();
+    Core::GameSettings->Bots.BotsNumber = 0;
+    StartArena(1, 0);
+    const auto drawn = [](Vec3 playerAt) {
+        Me().PlaceAt(playerAt);
+        std::set<float> xs;
+        for (int i = 0; i < 30; ++i) {
+            const Vec3 point = GameCore::Spawns->GetRandomPoint()->Position();
+            EXPECT_EQ(point.z, 0) << "outside the ring";
+            xs.insert(point.x);
+        }
+        return xs;
+    };
+    EXPECT_EQ(drawn({-6, 0, 0}), std::set<float>{6});
+    EXPECT_EQ(drawn({6, 0, 0}), std::set<float>{-6});
+    EXPECT_EQ(drawn({0, 0, 0}), (std::set<float>{-6, 6})) << "where none is far enough, any inside";
+}
+
+// He asks once to remove the ads, of a player who has reached the level at which interstitials begin.
+TEST_F(ArenaTest, TheDeveloperVisitsOneIslandAndLeavesOnceTheAdsAreBought) {
+    StartArena(1, 0);
+    PlayerTeleportPoint& island = *Scene::Find<PlayerTeleportPoint>();
+    PlayerBalance& balance = Core::Player->Balance();
+    const auto visits = [] {
+        return Scene::Find<PlayerTeleportPoint>()->node->Find("developerAgressiveChar")->IsActive();
+    };
+    balance.Level = Core::GameSettings->Ads.ShowInstertialOnIslandFromLevel - 1;
+    island.SetType(PlayerTeleportPoint::IslandType::End);
+    EXPECT_FALSE(visits());
+
+    balance.Level += 1;
+    island.SetType(PlayerTeleportPoint::IslandType::End);
+    EXPECT_TRUE(visits());
+    EXPECT_TRUE(balance.DeveloperMessageRecieved);
+    island.SetType(PlayerTeleportPoint::IslandType::End);
+    EXPECT_FALSE(visits()) << "one island only";
+
+    balance.DeveloperMessageRecieved = false;
+    island.SetType(PlayerTeleportPoint::IslandType::End);
+    ASSERT_TRUE(visits());
+    Core::Store->Buy(Core::GameData->GetAppStoreProductById("noads")->PlatformStoreId());
+    Do("until buttons Store/buy 2");
+    Tap("Store/buy");
+    Do("run 0.5");
+    EXPECT_TRUE(balance.NoAds);
+    EXPECT_FALSE(visits());
 }
 
 TEST_F(ArenaTest, MergedCollidersCoverExactlyWhatTheMapShows) {

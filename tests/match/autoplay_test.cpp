@@ -75,6 +75,18 @@ TEST_F(AutoplayTest, TheSameSeedGivesTheSameMatchDrawnOrNot) {
     EXPECT_NE(play(8, false), first);
 }
 
+// Its bots stand where they came on, so the ring and the player decide it.
+TEST_F(AutoplayTest, PlaysABattleRoyaleToItsEnd) {
+    StartMode(GameMode::BattleRoyale);
+    Autoplay(*driver, kLongestMatch, [] { return PUNConnection::GameEnded; });
+    ASSERT_TRUE(PUNConnection::GameEnded);
+    EXPECT_FALSE(Me().isDead());
+    EXPECT_EQ(GameCore::MinePlayerStats->BattleRoyalePlace, 1);
+    EXPECT_EQ(std::ranges::count_if(GameCore::PlayersInRoom, [](const Character* f) { return f->isDead(); }),
+              std::ssize(GameCore::PlayersInRoom) - 1);
+    Do("until scene Lobby 4");
+}
+
 TEST_F(AutoplayTest, PlaysTheTutorialThroughToTheFirstArena) {
     Launch();
     Tap("Consent/accept");

@@ -66,7 +66,12 @@ TEST_F(ModesTest, TheAliveCounterFallsWithEveryDeathUntilTheSpawnsAreUsedUp) {
 }
 
 TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
+    LaunchToLobby();
+    GameCore::EarnedPortalCrystals = 3;
+    const int gamesBefore = Core::GameData->GetHeroGames(Core::Player->CurrentSkin());
     StartArena(1, 0);
+    EXPECT_EQ(GameCore::EarnedPortalCrystals, 0);
+    EXPECT_EQ(Core::GameData->GetHeroGames(Core::Player->CurrentSkin()), gamesBefore + 1);
     Me().perksProgress->Upgrade(PerkType::ElementFire, false);
     Core::Player->Balance().Level = Core::GameSettings->Ads.ShowInstertialOnIslandFromLevel;
     Me().SummonZombie({1, 1, 3});
@@ -84,10 +89,15 @@ TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
     EXPECT_EQ(GameModeArena::ArenasComplete, 1);
     EXPECT_NE(Scene::FindWithTag("Developer"), nullptr);
     const int level = Me().perksProgress->gameLevel;
+    // Only the first arena of a world begins a run.
+    GameCore::EarnedPortalCrystals = 5;
+    const int heroGames = Core::GameData->GetHeroGames(Core::Player->CurrentSkin());
     Core::UI->choosePerk->Hide();
     Do("run 4\nshot island.png\nstick 1 0\nuntil scene World1_Arena1 3\nstick 0 0\nuntil match.state Game 2");
     EXPECT_EQ(Me().perksProgress->gameLevel, level);
     EXPECT_EQ(Me().perksProgress->GetPerkLevel(PerkType::ElementFire), 1);
+    EXPECT_EQ(GameCore::EarnedPortalCrystals, 5);
+    EXPECT_EQ(Core::GameData->GetHeroGames(Core::Player->CurrentSkin()), heroGames);
 }
 
 TEST_F(ModesTest, AWinnerWhoIsStillRidingAStoneGetsOffItOnTheIsland) {
@@ -159,6 +169,25 @@ TEST_F(ModesTest, ABattleRoyaleIsWonOnlyWhenNotEvenASummonIsLeft) {
     Do("until scene Lobby 4");
 }
 
+// Were it ended while the offer stands, a revived player would be left in a match that could no longer end.
+TEST_F(ModesTest, ABattleRoyaleLostByThePlayerEndsOnlyOnceTheReviveIsDeclined) {
+    StartMode(GameMode::BattleRoyale);
+    Character& survivor = *LivingBots().front();
+    survivor.undead = true;
+    for (Character* bot : LivingBots()) {
+        if (bot != &survivor) Kill(*bot);
+    }
+    Kill(Me());
+    driver->Run(4.5f);
+    EXPECT_FALSE(survivor.isVictory);
+
+    AnswerRevive(false);
+    driver->Run(0.55f);
+    EXPECT_TRUE(survivor.isVictory);
+    EXPECT_EQ(GameCore::MinePlayerStats->BattleRoyalePlace, 2);
+    Do("until scene Lobby 4");
+}
+
 TEST_F(ModesTest, TheModesWithoutARingEndOnlyWithThePlayersDeath) {
     for (const GameMode mode : {GameMode::IO, GameMode::BossFight}) {
         SCOPED_TRACE(EnumName(mode));
@@ -212,6 +241,10 @@ TEST_F(ModesTest, OnlyAnAbsenceOfOverFiveMinutesEndsTheMatch) {
     StartMode(GameMode::BossFight);
     Do("pause 300\nrun 2");
     EXPECT_FALSE(PUNConnection::GameEnded);
+    // However long it lasts, a pause for the revive's ad or purchase is the game's own.
+    GameCore::respawnAdsRequested = true;
+    Do("pause 600\nrun 2");
+    EXPECT_FALSE(PUNConnection::GameEnded || GameCore::respawnAdsRequested);
     Do("pause 301\nuntil scene Lobby 4");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Left room without GameEnded")));
 }

@@ -52,11 +52,13 @@ void CharacterRotatingWeapon::setPointsNumber(int number) {
     placePoints();
 }
 
-// The fighter's own turning is taken out, so the orbit keeps its pace.
+// The fighter's own turning is taken out, so the orbit keeps its pace. The heading is followed while there is no
+// orbit too, or the first weapon to come would start with a jump.
 void CharacterRotatingWeapon::OnFrame(float dt) {
-    if (activePointsNumber == 0) return;
     const float heading = character->node->Yaw();
-    rotatingValue += glm::radians(heading - std::exchange(lastFrameRotation, heading)) + dt * rotatingSpeed * 2 * kPi;
+    const float turned = heading - std::exchange(lastFrameRotation, heading);
+    if (activePointsNumber == 0) return;
+    rotatingValue += glm::radians(turned) + dt * rotatingSpeed * 2 * kPi;
     placePoints();
 }
 

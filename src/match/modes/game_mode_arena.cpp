@@ -87,7 +87,7 @@ void GameModeArena::finish() {
     PUNConnection::GameEnded = true;
 
     Core::WaitBefore(kVictoryPoseSeconds, Guarded(this, [=, this] {
-                         if (nextArena && world && teleportPoint && !GameCore::Me->isDead())
+                         if (nextArena && world && teleportPoint && GameCore::Me && !GameCore::Me->isDead())
                              return moveToIsland(*world, arenaIndex, *nextArena);
                          if (GameCore::ClaimExit()) GameCore::LeaveToRewards();
                      }));
