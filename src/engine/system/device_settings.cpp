@@ -47,8 +47,9 @@ void Open(std::filesystem::path file) {
     changed = lastSaveFailed = false;
     values = json::parse(ReadFile(path).value_or("{}"), nullptr, false);
     if (!values.is_object()) {
-        Log::Warning("The device settings are damaged; starting with none");
+        Log::Warning("The device settings are damaged, so they are kept under another name; starting with none");
         values = json::object();
+        if (!SetAside(path)) Log::Error("Cannot move the damaged device settings away");
     }
 }
 
