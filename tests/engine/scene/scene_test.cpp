@@ -182,6 +182,13 @@ TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElseAndSetsADamagedFileAsid
     Launch();
     EXPECT_EQ(DeviceSettings::GetInt("fresh"), 1);
     EXPECT_EQ(ReadFile(data.path / "settings.json.damaged1"), damaged);
+
+    engine.reset();
+    std::filesystem::remove(data.path / "settings.json");
+    std::filesystem::create_directory(data.path / "settings.json");  // exists, and cannot be read even by root
+    Launch();
+    EXPECT_EQ(DeviceSettings::GetInt("fresh"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(data.path / "settings.json.damaged2"));
 }
 
 }  // namespace
