@@ -140,5 +140,19 @@ TEST_F(SaveDebounce, ChangesInQuickSuccessionCostOneSaveAndAMatchPutsItOff) {
     EXPECT_NE(stored(), before);
 }
 
+TEST_F(SaveDebounce, QuittingInTheMiddleOfAMatchKeepsWhatItEarned) {
+    StartMode(GameMode::IO);
+    const int64_t coins = Core::Player->Balance().SoftMoney;
+    Core::Player->AddMoney(MoneyType::Soft, 7, "test", "test");
+    Core::Player->Stats().GamesPlayed += 100;  // recorded by nobody
+    const int64_t games = Core::Player->Stats().GamesPlayed;
+    Do("run 1");
+    Quit();
+
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->Balance().SoftMoney, coins + 7);
+    EXPECT_EQ(Core::Player->Stats().GamesPlayed, games);
+}
+
 }  // namespace
 }  // namespace Zorvane
