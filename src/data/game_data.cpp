@@ -36,11 +36,16 @@ int LevelsData::GetExpForLevel(int level) const {
 
 void TrophyRoadData::CheckRewardsNumber() const {
     const size_t arenas = ArenasOfAllLeagues(Core::GameData->Worlds).size();
-    for (const auto& [lane, rewards] : {std::pair("Free", freeRewards.size()), std::pair("Vip", vipRewards.size())}) {
-        if (rewards == arenas) {
-            Log::Info("{} rewards check complete", lane);
+    struct Lane {
+        size_t rewards;
+        std::string_view complete, error;
+    };
+    for (const Lane& lane : {Lane{freeRewards.size(), "Free rewards check complete", "Free rewards check error "},
+                             Lane{vipRewards.size(), "Vip rewards check complete", "Vip rewards check error "}}) {
+        if (lane.rewards == arenas) {
+            Log::Info("{}", lane.complete);
         } else {
-            Log::Error("{} rewards check error {}/{}", lane, rewards, arenas);
+            Log::Error("{}{}/{}", lane.error, lane.rewards, arenas);
         }
     }
 }

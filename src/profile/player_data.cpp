@@ -31,23 +31,34 @@ void PlayerData::CallOnChanged(PlayerDataField part) {
 }
 
 void PlayerData::addChangedFields(PlayerDataField part) {
-    std::vector<std::string> changedFields = GetChangedFields();
-    if (Contains(changedFields, EnumName(part))) return;
-    changedFields.emplace_back(EnumName(part));
-    DeviceSettings::SetString(kChangedFieldsSetting, fmt::to_string(fmt::join(changedFields, ",")));
+    initChangedFields();
+    if (Contains(*changedFields, EnumName(part))) return;
+    changedFields->emplace_back(EnumName(part));
+    DeviceSettings::SetString(kChangedFieldsSetting, fmt::to_string(fmt::join(*changedFields, ",")));
 }
 
-std::vector<std::string> PlayerData::GetChangedFields() const {
+const std::vector<std::string>& PlayerData::GetChangedFields() {
+    initChangedFields();
+    return *changedFields;
+}
+
+void PlayerData::initChangedFields() {
+    if (changedFields) return;
+    changedFields.emplace();
     const std::string stored = DeviceSettings::GetString(kChangedFieldsSetting);
-    if (stored.empty()) return {};
-    const auto names = Split(stored, ',');
-    return {names.begin(), names.end()};
+    if (stored.empty()) return;
+    for (const std::string_view name : Split(stored, ',')) {
+        if (!name.empty()) changedFields->emplace_back(name);
+    }
 }
 
-void PlayerData::ResetChangedFields() { DeviceSettings::Remove(kChangedFieldsSetting); }
+void PlayerData::ResetChangedFields() {
+    changedFields.emplace();
+    DeviceSettings::Remove(kChangedFieldsSetting);
+}
 
 std::optional<std::map<std::string, std::string>> PlayerData::GetDict() {
-    const std::vector<std::string> changed = GetChangedFields();
+    const std::vector<std::string>& changed = GetChangedFields();
     if (changed.empty()) return std::nullopt;
     std::map<std::string, std::string> records;
     if (Contains(changed, EnumName(PlayerDataField::Balance))) records[BALANCE] = ProfileJson::Write(Balance());
@@ -56,8 +67,12 @@ std::optional<std::map<std::string, std::string>> PlayerData::GetDict() {
 }
 
 void PlayerData::LogInfo(std::string_view tag) {
-    Log::Info("Player data ({}): sm={} hm={} lvl={} equip items={}", tag, Balance().SoftMoney, Balance().HardMoney,
-              Balance().Level, Equipment().itemsData.size());
+    try {
+        Log::Info("Player data ({}): sm={} hm={} lvl={} equip items={}", tag, Balance().SoftMoney, Balance().HardMoney,
+                  Balance().Level, Equipment().itemsData.size());
+    } catch (const std::exception& error) {
+        Log::Error("Player data log error: {}", error.what());
+    }
 }
 
 void PlayerData::SetDefaults() {

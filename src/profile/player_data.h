@@ -51,7 +51,7 @@ public:
     // Ends every change: notes the part for the next upload, raises the version, then `OnChanged`.
     void CallOnChanged(PlayerDataField part);
     // The names of the parts changed since the last upload. They survive restarts.
-    std::vector<std::string> GetChangedFields() const;
+    const std::vector<std::string>& GetChangedFields();
     void addChangedFields(PlayerDataField part);
     void ResetChangedFields();
     // Those parts as the backend keeps them; nothing when none has changed.
@@ -111,7 +111,10 @@ public:
     void GiveAllWeapons();
 
 private:
+    void initChangedFields();
     bool TakeOverStoredProfile();
+
+    std::optional<std::vector<std::string>> changedFields;  // read from the device settings on first use
 
     ProfileFile file;
     bool saveRequested = false;

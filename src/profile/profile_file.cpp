@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr double kSecondsBeforeRetry = 5;
 
-// Renames it to the first free one of "<name>.damaged1", "<name>.damaged2"...
-bool SetAside(const fs::path& path) {
-    std::error_code error;
-    fs::path spare;
-    for (int number = 1; number == 1 || fs::exists(spare, error); ++number) {
-        spare = fmt::format("{}.damaged{}", path.string(), number);
-    }
-    fs::rename(path, spare, error);
-    return !error || error == std::errc::no_such_file_or_directory;
-}
-
 }  // namespace
 
 // In both, the worker comes last: it starts after the fields that it uses, and is joined before they go.

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/system/device_settings.h"
 #include "profile/player_data.h"
-#include "support/game_test.h"
+#include "support/match_test.h"
 
 namespace Zorvane {
 namespace {
@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Hub = GameTest;
+using SaveDebounce = MatchTest;
 
 Routine Note(std::vector<std::string>* notes) {
     notes->push_back("routine");
@@ -112,6 +113,45 @@ TEST_F(Hub, StartingOverLeavesNothingOfTheEarlierHub) {
     Core::Restart();
     Do("until scene First 1\nuntil uiState Lobby 10\nrun 0.5");
     EXPECT_EQ(Node::Count(), nodes);
+}
+
+TEST_F(SaveDebounce, ChangesInQuickSuccessionCostOneSaveAndAMatchPutsItOff) {
+    LaunchToLobby();
+    Do("run 1");
+    const auto stored = [&] { return ReadFile(data.path / "zodidi"); };
+    const auto earn = [] { Core::Player->AddMoney(MoneyType::Soft, 1, "test", "test"); };
+
+    auto before = stored();
+    for (int change = 0; change < 10; ++change) {
+        earn();
+        Do("run 0.1");
+        EXPECT_EQ(stored(), before) << "change " << change;
+    }
+    Do("run 0.2");
+    EXPECT_NE(stored(), before);
+
+    StartMode(GameMode::IO);
+    before = stored();
+    earn();
+    Do("run 2");
+    EXPECT_EQ(stored(), before);
+    Core::LoadLobbyScene(nullptr);
+    Do("until scene Lobby 5\nrun 0.1");
+    EXPECT_NE(stored(), before);
+}
+
+TEST_F(SaveDebounce, QuittingInTheMiddleOfAMatchKeepsWhatItEarned) {
+    StartMode(GameMode::IO);
+    const int64_t coins = Core::Player->Balance().SoftMoney;
+    Core::Player->AddMoney(MoneyType::Soft, 7, "test", "test");
+    Core::Player->Stats().GamesPlayed += 100;  // recorded by nobody
+    const int64_t games = Core::Player->Stats().GamesPlayed;
+    Do("run 1");
+    Quit();
+
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->Balance().SoftMoney, coins + 7);
+    EXPECT_EQ(Core::Player->Stats().GamesPlayed, games);
 }
 
 }  // namespace

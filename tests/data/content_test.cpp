@@ -56,6 +56,10 @@ TEST_F(Content, EveryQualityHasEachKindOfEquipment) {
     EXPECT_EQ(equip.defaultWeaponId, 1);
     EXPECT_EQ(equip.defaultArmor->id, 1);
     EXPECT_FALSE(weapons.GetWeapon(21).availableInGame);
+    const auto itemsOf = [&](ItemType type) { return std::ranges::count(equip.items, type, &EquipItemData::type); };
+    EXPECT_EQ(std::ranges::count_if(weapons.Weapons, &WeaponData::availableInGame), 15);
+    EXPECT_EQ(itemsOf(ItemType::a), 10);
+    EXPECT_EQ(itemsOf(ItemType::r), 10);
     for (int quality = 0; quality < kQualityCount; ++quality) {
         EXPECT_TRUE(weapons.GetRandomWeaponByQuality(Quality{quality}));
         EXPECT_TRUE(equip.GetRandomItemByQuality(ItemType::a, Quality{quality}));

@@ -158,6 +158,22 @@ TEST_F(ProfileOnDisk, NothingIsWrittenBeforeTheLoadOrAfterADeletion) {
     EXPECT_FALSE(fs::exists(path));
 }
 
+TEST_F(ProfileOnDisk, ThePassPhraseIsASettingThatTheEnvironmentOverrides) {
+    EXPECT_EQ(BuildSettings::Get().savePassPhrase, "zorvane-local-save");
+    data.Write("zodidi", Enciphered(kFullProfile));
+
+    struct Override {
+        Override() { setenv("ZORVANE_SAVE_PASSPHRASE", "a phrase of our own", 1); }
+        ~Override() { unsetenv("ZORVANE_SAVE_PASSPHRASE"); }
+    } override;
+    Launch();
+    Load();
+    EXPECT_FALSE(player.BalanceSave);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Cannot read the profile")));
+    player.FlushLocal();
+    EXPECT_NO_THROW(StringCipher::Decrypt(ReadFile(path).value(), "a phrase of our own"));
+}
+
 using StoredProfile = LobbyTest;
 
 TEST_F(StoredProfile, ChangesThatNobodyRecordedSurviveAPauseAndAQuit) {

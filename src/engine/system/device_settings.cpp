@@ -45,10 +45,15 @@ void Remove(std::string_view key) { changed |= values.erase(std::string(key)) > 
 void Open(std::filesystem::path file) {
     path = std::move(file);
     changed = lastSaveFailed = false;
-    values = json::parse(ReadFile(path).value_or("{}"), nullptr, false);
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error) || error;
+    const std::optional<std::string> text = ReadFile(path);
+    // One that exists but cannot be read counts as damaged too, so that the next save does not replace it.
+    values = text ? json::parse(*text, nullptr, false) : exists ? json() : json::object();
     if (!values.is_object()) {
-        Log::Warning("The device settings are damaged; starting with none");
+        Log::Warning("The device settings are damaged, so they are kept under another name; starting with none");
         values = json::object();
+        if (!SetAside(path)) Log::Error("Cannot move the damaged device settings away");
     }
 }
 

@@ -46,6 +46,16 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     return error;
 }
 
+bool SetAside(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path spare;
+    for (int number = 1; number == 1 || std::filesystem::exists(spare, error); ++number) {
+        spare = path.string() + ".damaged" + std::to_string(number);
+    }
+    std::filesystem::rename(path, spare, error);
+    return !error || error == std::errc::no_such_file_or_directory;
+}
+
 TemporaryFolder::TemporaryFolder() : path(MakeUniqueFolder()) {}
 
 TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path); }

@@ -17,6 +17,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // new.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Renames a file to the first free one of "<path>.damaged1", "<path>.damaged2"... so that what could not be read is
+// kept for a person to look at. True when it is out of the way, also when there was none.
+bool SetAside(const std::filesystem::path& path);
+
 // A folder that exists for as long as this object.
 class TemporaryFolder {
 public:

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
@@ -93,6 +94,31 @@ TEST_F(WorldTest, APortraitIsPaintedInTheMiddleOfAFrameWithoutMakingANode) {
     EXPECT_EQ(PixelAt(picture, {640, 360}), kRed);
     EXPECT_EQ(PixelAt(picture, {735, 455}), kBlue);
     EXPECT_EQ(Node::Count(), nodes);
+}
+
+// The playground is what a fight looks like: a lit runner with its trail and dust among walls, flames, and a panel.
+TEST_F(WorldTest, ThePlaygroundRunsUnderAPanelThatIsReachedAndDrawsInFewCalls) {
+    Scene::Load("Playground");
+    RunFrames(1);
+    Spawn(R"(<Node><Canvas/><rect anchor="bottomRight" at="-24 24" size="400 250"><panel size="400 250">
+          <ribbon text="Settings" anchor="0.12 1 0.88 1" at="0 38"/>
+          <column anchor="fill" margin="24 24 24 56" spacing="10">
+            <row size="350 64"><toggle isOn="true"/><slider size="220 64" value="0.6"/></row>
+            <row size="350 80"><button text="Play" color="$yellow" size="190 80"/><closebutton/></row>
+          </column></panel></rect></Node>)");
+    RunSeconds(0.5f);
+    const Node* runner = std::ranges::find(Scene::Roots(), "track", &Node::name)[0]->Find("runner");
+    const Vec3 before = runner->Position();
+    RunSeconds(0.5f);
+    EXPECT_GT(glm::distance(runner->Position(), before), 0.5f);
+    EXPECT_EQ(Canvases::ReachableControls().size(), 4u);
+
+    const Screenshot shot = Graphics::Capture();
+    EXPECT_LT(shot.stats.drawCalls, 40);
+    if (const char* folder = std::getenv("ZORVANE_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(shot.picture.SavePng(std::filesystem::path(folder) / "playground.png"));
+    }
 }
 
 TEST_F(WorldTest, LikeThingsShareADrawCall) {

@@ -2,6 +2,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
+#include "engine/system/files.h"
 #include "support/engine_test.h"
 
 namespace Zorvane {
@@ -156,7 +157,7 @@ TEST_F(SceneTest, TransformsAreLeftHandedAndFollowTheirParents) {
     }
 }
 
-TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElse) {
+TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElseAndSetsADamagedFileAside) {
     DeviceSettings::SetFloat("volume", 0.25f);
     DeviceSettings::SetString("name", "勇者");
     NewScript()->node->MakePersistent();
@@ -170,6 +171,24 @@ TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElse) {
     EXPECT_EQ(DeviceSettings::GetFloat("volume"), 0.25f);
     EXPECT_EQ(DeviceSettings::GetString("name"), "勇者");
     EXPECT_EQ(DeviceSettings::GetInt("name", 7), 7);
+
+    const std::string damaged = R"({"volume": 0.25, "name": "勇)";
+    engine.reset();
+    data.Write("settings.json", damaged);
+    Launch();
+    EXPECT_EQ(DeviceSettings::GetFloat("volume", 1), 1);
+    EXPECT_EQ(ReadFile(data.path / "settings.json.damaged1"), damaged);
+    DeviceSettings::SetInt("fresh", 1);
+    Launch();
+    EXPECT_EQ(DeviceSettings::GetInt("fresh"), 1);
+    EXPECT_EQ(ReadFile(data.path / "settings.json.damaged1"), damaged);
+
+    engine.reset();
+    std::filesystem::remove(data.path / "settings.json");
+    std::filesystem::create_directory(data.path / "settings.json");  // exists, and cannot be read even by root
+    Launch();
+    EXPECT_EQ(DeviceSettings::GetInt("fresh"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(data.path / "settings.json.damaged2"));
 }
 
 }  // namespace
