@@ -16,12 +16,27 @@ void Premultiply(std::vector<uint8_t>& pixels) {
     }
 }
 
+// Each pixel the mean of four, for the next smaller level of a picture that is already premultiplied.
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half = Bitmap::Blank(bitmap.size / 2);
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = bitmap.At(2 * x, 2 * y)[channel] + bitmap.At(2 * x + 1, 2 * y)[channel] +
+                                bitmap.At(2 * x, 2 * y + 1)[channel] + bitmap.At(2 * x + 1, 2 * y + 1)[channel];
+                half.At(x, y)[channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling) : size(bitmap.size), sampling(sampling) {
     glGenTextures(1, &id);
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexStorage2D(GL_TEXTURE_2D, sampling == Sampling::Mipmapped ? kLastAtlasLevel + 1 : 1, GL_RGBA8, size.x, size.y);
     const GLint wrap = sampling == Sampling::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -33,12 +48,17 @@ Texture::Texture(Bitmap bitmap, Sampling sampling) : size(bitmap.size), sampling
 
 Texture::~Texture() { glDeleteTextures(1, &id); }
 
+// The smaller levels are made here, for the pasted part alone: the software driver would make them anew for the whole
+// page, with copies of it, at every paste.
 void Texture::Paste(Bitmap bitmap, glm::ivec2 topLeft) {
     Bind();
     Premultiply(bitmap.pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
-    if (sampling == Sampling::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0;; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, topLeft.x >> level, topLeft.y >> level, bitmap.size.x, bitmap.size.y,
+                        GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        if (sampling != Sampling::Mipmapped || level == kLastAtlasLevel) break;
+        bitmap = Halved(bitmap);
+    }
 }
 
 void Texture::CopyFromTarget() {

@@ -16,6 +16,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     glm::ivec2 Size() const { return size; }
+    // On a mipmapped texture, the place and size are multiples of four.
     void Paste(Bitmap bitmap, glm::ivec2 topLeft);
     // From the render target in use, which must be of its size. That leaves it upside down.
     void CopyFromTarget();
