@@ -73,25 +73,21 @@ TEST_F(WidgetsTest, AScreenChangesOnlyWhenItsConditionDoesAndHidesItselfWhenFirs
         int shown = 0, hidden = 0;
         bool operator==(const Counts&) const = default;
     };
-    const auto watch = [](UIBase& screen, Counts& counts) {
+    // A screen that starts asleep, asked twice to hide or twice to show.
+    const struct {
+        bool show;
+        Counts expected;
+    } cases[] = {{false, {0, 1}}, {true, {1, 1}}};
+    for (const auto& [show, expected] : cases) {
+        Node* layer = Spawn(R"(<layer active="false"><UILoader/></layer>)");
+        UILoader& screen = *layer->Get<UILoader>();
+        Counts counts;
         screen.onShow.Subscribe(nullptr, [&counts] { ++counts.shown; });
         screen.onHide.Subscribe(nullptr, [&counts] { ++counts.hidden; });
-    };
-
-    Node* asleep = Spawn(R"(<layer active="false"><UILoader/></layer>)");
-    Counts sleeper;
-    watch(*asleep->Get<UILoader>(), sleeper);
-    asleep->Get<UILoader>()->Hide();
-    asleep->Get<UILoader>()->Hide();
-    EXPECT_EQ(sleeper, (Counts{0, 1}));
-
-    Node* woken = Spawn(R"(<layer active="false"><UILoader/></layer>)");
-    Counts wakened;
-    watch(*woken->Get<UILoader>(), wakened);
-    woken->Get<UILoader>()->Show();
-    woken->Get<UILoader>()->Show();
-    EXPECT_EQ(wakened, (Counts{1, 1}));
-    EXPECT_TRUE(woken->IsActive());
+        for (int time = 0; time < 2; ++time) screen.SetActive(show);
+        EXPECT_EQ(counts, expected) << (show ? "shown" : "hidden");
+        EXPECT_EQ(layer->IsActive(), show);
+    }
 
     Node* layered = Spawn(R"(<layer><Canvas/><UILoader animType="CanvasEnable"/></layer>)");
     EXPECT_FALSE(layered->Get<UILoader>()->Active());
