@@ -43,9 +43,7 @@ int64_t Bullet::damageShare(float share) const { return TruncateToLong(share * o
 bool Bullet::isTargetOkay(const Character* target) const { return owner->isTargetOkay(target); }
 
 std::vector<Character*> Bullet::targetsWithin(float radius) const {
-    std::vector<Character*> targets = FightersWithin(node->Position(), radius);
-    std::erase_if(targets, [this](const Character* target) { return !isTargetOkay(target); });
-    return targets;
+    return EnemiesWithin(*owner, node->Position(), radius);
 }
 
 Character* Bullet::getNearesTarget() const {

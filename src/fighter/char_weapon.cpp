@@ -142,21 +142,20 @@ void CharWeapon::breakCover() const {
     character->SetAstralForm(false);
 }
 
-std::vector<Character*> CharWeapon::inFront() const { return FightersWithin(node->Position() + node->Forward(), 1.5f); }
-std::vector<Character*> CharWeapon::around() const { return FightersWithin(node->Position(), 4); }
+std::vector<Character*> CharWeapon::inFront() const {
+    return EnemiesWithin(*character, node->Position() + node->Forward(), 1.5f);
+}
+std::vector<Character*> CharWeapon::around() const { return EnemiesWithin(*character, node->Position(), 4); }
 
 void CharWeapon::attack(const std::vector<Character*>& targets, float damageFactor) const {
     for (Character* target : targets) {
-        if (target == character) continue;
         character->ApplyHit(target, TruncateToLong(getFinalDamage() * damageFactor), Character::DamageSource::Weapon,
                             node->Forward(), kStrikeRagdollPower);
     }
 }
 
 void CharWeapon::stun(const std::vector<Character*>& targets) const {
-    for (Character* target : targets) {
-        if (target != character) target->addStatus<CharStatusStun>(kStunSeconds, kStunSeconds);
-    }
+    for (Character* target : targets) target->addStatus<CharStatusStun>(kStunSeconds, kStunSeconds);
 }
 
 }  // namespace Zorvane

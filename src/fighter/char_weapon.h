@@ -37,7 +37,7 @@ public:
     // The base of every projectile's, area's and skill's damage.
     float getFinalDamage() const;
 
-    // These reach everyone but the fighter itself, its summons included.
+    // These reach only the fighter's enemies: never itself, its summoner, or a summon of either.
     void AttackEnemiesInFromOfMe(float damageFactor) { attack(inFront(), damageFactor); }
     void AttackEnemiesAroundMe(float damageFactor) { attack(around(), damageFactor); }
     void StunEnemiesInFromOfMe() { stun(inFront()); }

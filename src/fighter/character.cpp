@@ -61,6 +61,12 @@ void Character::after(float seconds, std::function<void()> action) {
     Core::WaitBefore(seconds, Guarded(this, std::move(action)));
 }
 
+void Character::lastFor(Expiry& expiry, bool wasOn, float seconds, std::function<void()> end) {
+    after(seconds, [&expiry, until = expiry.Extend(seconds, wasOn), end = std::move(end)] {
+        if (expiry.IsLatest(until)) end();
+    });
+}
+
 void Character::OnCreate() {
     findParts();
     viewID = Random.Range(0, std::numeric_limits<int>::max());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/char_config.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "fighter/char_status.h"
 #include "fighter/character_effects.h"
+#include "fighter/expiry.h"
 #include "match/perks_progress.h"
 #include "match/pickups/power_up_type.h"
 
@@ -174,6 +176,9 @@ public:
 private:
     // Runs later unless this fighter is gone by then.
     void after(float seconds, std::function<void()> action);
+    // For an effect that is being switched on for `seconds`: `end` switches it off once its latest activation is over.
+    // `wasOn` says whether it is on already; if not, whatever switched it off has ended the activations before.
+    void lastFor(Expiry& expiry, bool wasOn, float seconds, std::function<void()> end);
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -273,6 +278,9 @@ private:
     Vec3 lastPosition{0}, prevPosition{0}, prevFieryFootprints{0};
     int stepCounter = 0;
     float cloudParticlesTimer = 0, nonZeroVelocityTimer = 0, prevAngle = 0;
+
+    Expiry undeadEnd, punchEnd, invisibilityEnd, astralFormEnd, rageEnd;
+    std::unordered_map<const Node*, Expiry> shownEnds;
 
     std::vector<std::unique_ptr<BaseCharStatus>> statuses;
     const SpellPerk* stoneFormPerk = nullptr;

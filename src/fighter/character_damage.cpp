@@ -121,10 +121,10 @@ void Character::creditFeats(const Character& victim, DamageSource damageSource) 
 void Character::surviveByImmortality() {
     playerUI->PlayImmortality();
     perksProgress->health = 1;
-    SetAstralForm(true);
-    after(kImmortalSeconds, [this] {
+    lastFor(astralFormEnd, IsAstralForm, kImmortalSeconds, [this] {
         if (!isDead()) SetAstralForm(false);
     });
+    SetAstralForm(true);
 }
 
 void Character::dieBy(Character* from) {

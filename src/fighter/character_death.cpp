@@ -110,8 +110,8 @@ void Character::revive() {
     onChangeHealthEvent();
     SpawnRandom(false);
     GameCore::GameMode->AddFakePlayerLeft();
+    lastFor(undeadEnd, undead, kSafeSecondsAfterRevive, [this] { undead = false; });
     undead = true;
-    after(kSafeSecondsAfterRevive, [this] { undead = false; });
     effects.respawnParticle->Play();
 
     GameCore::RemovePortalCrystals();

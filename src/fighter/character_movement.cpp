@@ -195,8 +195,7 @@ void Character::burnWithFlameAura() {
 
     if (flameAuraDamage <= 0) return;
     effects.flameAuraParticles->Play();
-    for (Character* target : FightersWithin(Position(), kRadius)) {
-        if (!isTargetOkay(target)) continue;
+    for (Character* target : EnemiesWithin(*this, Position(), kRadius)) {
         ApplyHit(target, flameAuraDamage, DamageSource::Aoe, Normalized(target->Position() - Position()),
                  kRagdollPower);
     }

@@ -20,19 +20,19 @@ const AudioSettings& Sounds() { return Core::GameSettings->Audio; }
 }  // namespace
 
 void Character::showFor(Node* effect, float seconds) {
+    lastFor(shownEnds[effect], effect->IsActive(), seconds, [effect] { effect->SetActive(false); });
     effect->SetActive(true);
-    after(seconds, [effect] { effect->SetActive(false); });
 }
 
 void Character::Dash(float power, bool makesUndead, bool attack, float damageFactor) {
     dashVelocity = node->Forward() * power;
     if (makesUndead) {
+        lastFor(undeadEnd, undead, kDashPowerSeconds, [this] { undead = false; });
         undead = true;
-        after(kDashPowerSeconds, [this] { undead = false; });
     }
     if (attack) {
+        lastFor(punchEnd, addPunchDamage > 0, kDashPowerSeconds, [this] { addPunchDamage = 0; });
         addPunchDamage = RoundToInt(weapon->getFinalDamage() * damageFactor);
-        after(kDashPowerSeconds, [this] { addPunchDamage = 0; });
     }
 
     ParticleSystem* trail = makesUndead ? effects.shadowDashParticles
@@ -56,21 +56,21 @@ void Character::ActivateShield(float duration) {
 }
 
 void Character::StartInvisiable(float time) {
+    lastFor(invisibilityEnd, IsInvisiable, time, [this] { SetInvisiable(false); });
     SetInvisiable(true);
     effects.invisiableParticles->Play();
-    after(time, [this] { SetInvisiable(false); });
     PlaySound(Sounds().BuffSFX);
 }
 
 void Character::StartAstralForm(float time) {
+    lastFor(astralFormEnd, IsAstralForm, time, [this] { SetAstralForm(false); });
     SetAstralForm(true);
-    after(time, [this] { SetAstralForm(false); });
     PlaySound(Sounds().BuffSFX);
 }
 
 void Character::StartRage(float duration) {
+    lastFor(rageEnd, IsRage, duration, [this] { SetRage(false); });
     SetRage(true);
-    after(duration, [this] { SetRage(false); });
     PlaySound(Sounds().BuffSFX);
 }
 

@@ -24,6 +24,12 @@ std::vector<Character*> FightersWithin(Vec3 center, float radius) {
     return fighters;
 }
 
+std::vector<Character*> EnemiesWithin(const Character& attacker, Vec3 center, float radius) {
+    std::vector<Character*> enemies = FightersWithin(center, radius);
+    std::erase_if(enemies, [&](const Character* fighter) { return !attacker.isTargetOkay(fighter); });
+    return enemies;
+}
+
 Character* NearestFighterInView(Vec3 point, float range, const std::function<bool(const Character*)>& qualifies) {
     Character* nearest = nullptr;
     for (Character* fighter : GameCore::PlayersInRoom) {

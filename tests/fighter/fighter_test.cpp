@@ -392,6 +392,68 @@ TEST_F(FighterTest, PowerUpsRunSideBySideAndWearOff) {
     EXPECT_FALSE(Me().isHastePowerUpActive || Me().isQuadDamagePowerUpActive || Me().isRegenPowerUpActive);
 }
 
+// Each effect is switched on twice, half a second apart, and the two activations end at different times: it stays on
+// until the later end, whichever came first.
+TEST_F(FighterTest, ATimedEffectLastsUntilItsLatestActivationRunsOut) {
+    Core::Player->Balance().HardMoney = 1000;
+    PowerUp* stand = nullptr;
+    const PowerUpConfig hastes[] = {{.type = PowerUpType::Haste, .duration = 1},
+                                    {.type = PowerUpType::Haste, .duration = 2}};
+    const auto takeHaste = [&](const PowerUpConfig& haste) {
+        return [&] {
+            if (!stand) {
+                stand = Template::Load("templates/arenas/power_up_stand").Instantiate()->GetInChildren<PowerUp>();
+                Run(0.1f);
+            }
+            stand->currentConfig = &haste;
+            stand->isReady = true;
+            Run(0.05f);
+        };
+    };
+    const auto revive = [&] {
+        Hurt(Me(), kHealth, &Bot());
+        Do("until screens UILifeForAds 2\nrun 0.4");
+        Tap("UILifeForAds/hardBtn");
+    };
+    const auto shadowDash = [] { Me().Dash(17, true, false, 0); };
+    const auto undead = [] { return Me().undead; };
+    const auto astral = [] { return Me().IsAstralForm; };
+    struct Row {
+        const char* effect;
+        PerkType gift;
+        std::function<void()> first, second;
+        float firstEnds, secondEnds;  // in seconds after the first
+        std::function<bool()> isOn;
+    };
+    const Row rows[] = {
+        {"a revive's protection, then a shadow dash's", PerkType::None, revive, shadowDash, 2, 1.5f, undead},
+        {"two shadow dashes", PerkType::None, shadowDash, shadowDash, 1, 1.5f, undead},
+        {"astral form", PerkType::None, [] { Me().StartAstralForm(1); }, [] { Me().StartAstralForm(2); }, 1, 2.5f,
+         astral},
+        {"the astral form of immortality, then of the skill", PerkType::pImmortality, [&] { Hurt(Me(), kHealth); },
+         [] { Me().StartAstralForm(1); }, 5, 1.5f, astral},
+        {"invisibility", PerkType::None, [] { Me().StartInvisiable(1); }, [] { Me().StartInvisiable(2); }, 1, 2.5f,
+         [] { return Me().IsInvisiable; }},
+        {"rage", PerkType::None, [] { Me().StartRage(1); }, [] { Me().StartRage(2); }, 1, 2.5f,
+         [] { return Me().IsRage; }},
+        {"shield", PerkType::None, [] { Me().ActivateShield(1); }, [] { Me().ActivateShield(2); }, 1, 2.5f,
+         [] { return Me().effects.shieldGraphics->node->IsActive(); }},
+        {"haste", PerkType::None, takeHaste(hastes[0]), takeHaste(hastes[1]), 1, 2.5f,
+         [] { return Me().isHastePowerUpActive; }},
+    };
+    for (const auto& [effect, gift, first, second, firstEnds, secondEnds, isOn] : rows) {
+        SCOPED_TRACE(effect);
+        Reset(gift);
+        first();
+        Run(0.5f);
+        second();
+        Run(std::min(firstEnds, secondEnds) - 0.3f);
+        EXPECT_TRUE(isOn()) << "once the earlier end is past";
+        Run(std::abs(firstEnds - secondEnds));
+        EXPECT_FALSE(isOn()) << "once the later end is past";
+    }
+}
+
 TEST_F(FighterTest, NothingSavesAFighterThatGivesUp) {
     auto& evasion = const_cast<PerkData&>(*Core::GameData->Perks.GetPerk(PerkType::pEvasion));
     evasion.upgrades[0] = 2;

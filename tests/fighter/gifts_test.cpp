@@ -194,6 +194,59 @@ TEST_F(GiftsTest, Skills) {
     });
 }
 
+// A new elemental of the player's stands among the victims with one health left, so that any blow of the player's
+// would kill it and count as a kill.
+TEST_F(GiftsTest, ABlowSparesTheOwnSideAndHitsTheEnemy) {
+    struct Row {
+        const char* blow;
+        PerkType gift;
+        Vec3 enemy, summon;
+        std::function<void()> strike;
+        std::function<bool()> enemyIsHit;
+    };
+    const auto use = [&] { Press("Action1"), Run(0.1f); };
+    const auto blades = [&] { Give(Me(), RotatingWeapon1, 3), Run(1.5f); };
+    const auto lightning = [&] {
+        Give(Me(), Lightning);
+        BotAt({3, 0, 4.5f}, 1);
+        Throw(Me());
+        Run(2.5f);
+    };
+    const auto lost = [&](int64_t damage) {
+        return [=, this] { return testing::Value(Lost(Bot()), IsHitOf(damage)); };
+    };
+    const auto stunned = [&] { return Bot().isStuned; };
+    const Row rows[] = {
+        {"melee attack", MeleeAttack, {0, 0, 2}, {0.8f, 0, 1.2f}, use, lost(200)},
+        {"melee stun", MeleeStun, {0, 0, 2}, {0.8f, 0, 1.2f}, use, stunned},
+        {"circle attack", CircleAttack, {0, 0, 2}, {-2, 0, 0}, use, lost(125)},
+        {"frostbite", Frostbite, {0, 0, 2}, {-2, 0, 0}, use, stunned},
+        {"orbiting blades", None, {-1.4f, 0, 0}, {1.4f, 0, 0}, blades, [&] { return Lost(Bot()) > 0; }},
+        {"chain lightning", None, {0, 0, 3}, {1, 0, 3.6f}, lightning, [&] { return Lost(Bot(1)) == 25; }},
+    };
+    for (const auto& [blow, gift, enemy, summon, strike, enemyIsHit] : rows) {
+        SCOPED_TRACE(blow);
+        Reset(gift);
+        // As while the player thinks over a revive: no brain picks a target, so only the blow under test lands.
+        Character::meWaitingForAdsLife = true;
+        BotAt(enemy);
+        Me().SummonElemental(Core::GameData->Perks.GetPerk(SummonElemental)->upgrades);
+        Run(0.3f);
+        ASSERT_EQ(Summons().size(), 1);
+        Character& elemental = *Summons()[0];
+        elemental.PlaceAt(summon);
+        Health(elemental) = 1;
+        const int kills = Me().Kills;
+        strike();
+        Character::meWaitingForAdsLife = false;
+        EXPECT_FALSE(elemental.isDead());
+        EXPECT_FALSE(elemental.isStuned);
+        EXPECT_EQ(Me().Kills, kills);
+        EXPECT_TRUE(enemyIsHit());
+        if (!elemental.isDead()) elemental.Suicide();
+    }
+}
+
 TEST_F(GiftsTest, Passives) {
     CheckGifts({
         {pVampiric,

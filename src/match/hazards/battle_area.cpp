@@ -38,7 +38,7 @@ void BattleArea::Init(Character* newOwner, Vec3 pos, float time, int64_t newDama
 
 void BattleArea::OnTriggerEnter(Collider& other) {
     Character* fighter = FighterOf(other);
-    if (!fighter || fighter == owner || fighter->isDead() || fighter->Summoner() == owner) return;
+    if (!owner || !owner->isTargetOkay(fighter)) return;
     if (std::ranges::count(charsInside, fighter, &Ref<Character>::Get) > 0) return;
     charsInside.push_back(fighter);
     onCharAdded(fighter);

@@ -9,6 +9,10 @@ namespace Zorvane {
 
 static const ComponentType<CharacterRotatingWeapon> componentType;
 
+bool CharacterRotatingWeapon::IsDamageApplyed(const Character* touched) const {
+    return character && touched && character->IsEnemyOf(*touched);
+}
+
 void CharacterRotatingWeapon::Describe(Fields& fields) {
     fields.Required("character", character);
     fields.Optional("maxPoints", maxPoints);

@@ -9,7 +9,7 @@ namespace Zorvane {
 
 class Character;
 
-// The weapons that circle a fighter, one for each level of that perk. They hurt whoever else touches them.
+// The weapons that circle a fighter, one for each level of that perk. They hurt the fighter's enemies that touch them.
 class CharacterRotatingWeapon : public Component {
 public:
     void SetChar(Character* fighter);
@@ -17,7 +17,7 @@ public:
     void CheckLevel();
     void ResetWeapon() { setPointsNumber(0); }
 
-    bool IsDamageApplyed(const Character* touched) const { return touched != character; }
+    bool IsDamageApplyed(const Character* touched) const;
     int GetDamage() const { return 40 + 10 * activePointsNumber; }
 
     void Describe(Fields& fields) override;

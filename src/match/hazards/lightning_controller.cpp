@@ -86,7 +86,7 @@ void LightningController::OnFrame(float dt) {
 Character* LightningController::nextTarget() const {
     if (!currentTarget || std::ssize(chars) > maxMoves) return nullptr;
     return NearestFighterInView(currentTarget->Position(), kLongestHop, [this](const Character* fighter) {
-        return !fighter->isDead() && fighter != owner && std::ranges::count(chars, fighter, &Ref<Character>::Get) == 0;
+        return owner && owner->isTargetOkay(fighter) && std::ranges::count(chars, fighter, &Ref<Character>::Get) == 0;
     });
 }
 

@@ -12,7 +12,7 @@ class Character;
 // A pooled spark that draws its bolt as it moves, and goes home when it is done.
 class LightningController : public Component {
 public:
-    // Hops from that fighter to the nearest one not yet struck, hurting each but the first.
+    // Hops from that fighter to the nearest enemy of its owner not yet struck, hurting each but the first.
     void StartFrom(Character* newOwner, Character* from);
     // One harmless bolt.
     Routine StartFromTo(Vec3 from, Ref<Node> target);
