@@ -6,7 +6,20 @@
 namespace Zorvane {
 namespace {
 
-using Claims = LobbyJourney;
+class Claims : public LobbyJourney {
+protected:
+    // Each showing of the lobby is when the daily bonus looks at the clock.
+    void ReenterLobby() {
+        Core::UI->SetState(UIState::Lobby);
+        Do("run 1");
+    }
+    // The level that arms the bonus, which then comes from the next game on.
+    void ArmDailyBonus() {
+        Balance().Level = 2;
+        Player().Stats().GamesPlayed = 1;
+        ReenterLobby();
+    }
+};
 
 TEST_F(Claims, TheTrophyRoadIsClaimedInOrderAndItsSecondLaneNeedsVip) {
     const auto& arenas = Catalogue().Worlds.GetWorld(1)->arenas;
@@ -61,25 +74,19 @@ TEST_F(Claims, QuestsEarnStarsWhichOpenAChestAndThePackIsReplacedInTime) {
 }
 
 TEST_F(Claims, TheDailyBonusComesOnceADayFromTheGameAfterItIsArmed) {
-    const auto reenter = [&] {
-        Core::UI->SetState(UIState::Lobby);
-        Do("run 1");
-    };
-    Balance().Level = 2;
-    Player().Stats().GamesPlayed = 1;
-    reenter();
-    reenter();
+    ArmDailyBonus();
+    ReenterLobby();
     EXPECT_FALSE(IsShown("UIDailyBonus"));
 
     // Without the backend's time there is no bonus, and each showing of the lobby asks again.
     Player().Stats().GamesPlayed = 2;
     Do("service backend fail");
-    reenter();
+    ReenterLobby();
     EXPECT_FALSE(IsShown("UIDailyBonus"));
     Do("service backend ok");
     const int64_t coins = Balance().SoftMoney, gems = Balance().HardMoney;
     Do(fmt::format("clock {}", TimeManager::GetTimeLeftUntilNextDay() / Clock::kTicksPerSecond - 120));
-    reenter();
+    ReenterLobby();
     TapTwice("UIDailyBonus/collectBtn");
     AcceptReward();
     Tap("UIDailyBonus/collectNextDayBtn");
@@ -89,10 +96,10 @@ TEST_F(Claims, TheDailyBonusComesOnceADayFromTheGameAfterItIsArmed) {
     EXPECT_EQ(Balance().HardMoney, gems + Catalogue().DailyBonusRewards[1].number);
 
     LaunchToLobby();
-    reenter();
+    ReenterLobby();
     EXPECT_FALSE(IsShown("UIDailyBonus"));
     Do("clock 120");
-    reenter();
+    ReenterLobby();
     Tap("UIDailyBonus/collectBtn");
     EXPECT_EQ(Player().Timers().dailyRewardsTaken, 3);
 }
@@ -110,6 +117,64 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     EXPECT_TRUE(Reads(fmt::format("3/{}", rules.maxMinerChest)));
     TapTwice("UIMiner/claimReward");
     EXPECT_EQ(Balance().HardMoney, gems + rules.maxMinerChest + 3);
+}
+
+// A player who sets the clock a day ahead and back again, launch after launch, is paid only what the days and hours
+// that the clock reached at its furthest are worth.
+TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRewardOnce) {
+    ArmDailyBonus();
+    Player().Stats().GamesPlayed = 2;
+    Reward{RewardType::Miner}.Take(false);
+
+    struct Paid {
+        int bonuses = 0;
+        int64_t gems = 0;
+        int freebies = 0;
+    };
+    const auto collectAll = [&] {
+        Paid paid{.bonuses = -Player().Timers().dailyRewardsTaken, .gems = -Balance().MinerTotalCollected};
+        ReenterLobby();
+        if (IsShown("UIDailyBonus")) {
+            TapTwice("UIDailyBonus/collectBtn");
+            AcceptReward();
+            Tap("UIDailyBonus/closeBtn");
+        }
+        Tap("UILobby/minerBtn");
+        Do("run 0.5");
+        if (CanTap("UIMiner/claimReward")) {
+            TapTwice("UIMiner/claimReward");
+            AcceptReward();
+        }
+        Tap("UIMiner/btnClose");
+        for (const char* button : {"UILobby/freeHard", "UILobby/freeSoft"}) {
+            Tap(button);
+            Do("run 1");
+            if (!CanTap("Ad/close")) continue;
+            WatchAd();
+            AcceptReward();
+            ++paid.freebies;
+        }
+        paid.bonuses += Player().Timers().dailyRewardsTaken;
+        paid.gems += Balance().MinerTotalCollected;
+        return paid;
+    };
+
+    const int chest = Settings().Miner.maxMinerChest;
+    const struct {
+        int hoursAhead;
+        Paid paid;
+    } launches[] = {
+        {0, {1, chest, 2}}, {24, {1, chest, 2}}, {0, {}}, {23, {}}, {0, {}}, {48, {1, chest, 2}},
+    };
+    int hoursAhead = 0;
+    for (const auto& launch : launches) {
+        Do(fmt::format("clock {}", (launch.hoursAhead - std::exchange(hoursAhead, launch.hoursAhead)) * 3600));
+        LaunchToLobby();
+        const Paid paid = collectAll();
+        EXPECT_EQ(paid.bonuses, launch.paid.bonuses) << launch.hoursAhead;
+        EXPECT_EQ(paid.gems, launch.paid.gems) << launch.hoursAhead;
+        EXPECT_EQ(paid.freebies, launch.paid.freebies) << launch.hoursAhead;
+    }
 }
 
 TEST_F(Claims, AFreeButtonWaitsItsShortPeriodAndAfterASeriesItsLongOne) {
