@@ -1,6 +1,17 @@
+#include <functional>
+
+#include "data/offers_data.h"
+#include "engine/canvas/text.h"
+#include "engine/system/device_settings.h"
+#include "profile/quests_manager.h"
 #include "services/time_manager.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/home/ui_lobby.h"
 #include "ui/lobby/home/ui_rate_us.h"
+#include "ui/lobby/offers/ui_general_offer.h"
+#include "ui/lobby/offers/ui_hero_offer.h"
+#include "ui/lobby/progress/ui_miner.h"
+#include "ui/lobby/progress/ui_quests.h"
 #include "ui/lobby/progress/ui_trophy_road.h"
 
 namespace Zorvane {
@@ -20,6 +31,23 @@ protected:
         ReenterLobby();
     }
 };
+
+// The figures of "4h 00m 00s", "8:00:00" and the like, read from the right as seconds, minutes and hours.
+int64_t SecondsShown(std::string_view countdown) {
+    int64_t seconds = 0, unit = 1;
+    for (auto digit = countdown.rbegin(); digit != countdown.rend();) {
+        if (!std::isdigit(*digit)) {
+            ++digit;
+            continue;
+        }
+        int64_t figure = 0;
+        for (int64_t place = 1; digit != countdown.rend() && std::isdigit(*digit); ++digit, place *= 10)
+            figure += (*digit - '0') * place;
+        seconds += figure * unit;
+        unit *= 60;
+    }
+    return seconds;
+}
 
 TEST_F(Claims, TheTrophyRoadIsClaimedInOrderAndItsSecondLaneNeedsVip) {
     const auto& arenas = Catalogue().Worlds.GetWorld(1)->arenas;
@@ -174,6 +202,56 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
         EXPECT_EQ(paid.bonuses, launch.paid.bonuses) << launch.hoursAhead;
         EXPECT_EQ(paid.gems, launch.paid.gems) << launch.hoursAhead;
         EXPECT_EQ(paid.freebies, launch.paid.freebies) << launch.hoursAhead;
+    }
+}
+
+// After the clock went back an hour, each countdown that has just begun shows its whole period, and no more.
+TEST_F(Claims, NoCountdownShowsMoreThanItsPeriodAfterTheClockWentBack) {
+    const int64_t now = Clock::UtcTicks(), local = TimeManager::serverTime();
+    UIHeroOffer::ResetStartTime();
+    const OfferData& bundle = *Settings().Offers.GetOffer(1);
+    DeviceSettings::SetString(fmt::format("offer_time_{}", bundle.id), std::to_string(now));
+    Player().QuestsProgress().startTime = local;
+    Player().Timers().freeHardPickup = Player().Timers().freeSoftPickup = local;
+    Player().Timers().numberOfHardPickups = Player().Timers().numberOfSoftPickups = 1;
+    Reward{RewardType::Miner}.Take(false);
+    Balance().MinerLastClaim = now;
+    Do("clock -3600");
+
+    const auto inLobby = [](const char* button) {
+        return [button] {
+            Core::UI->SetState(UIState::Lobby);
+            return Core::UI->lobby->node->Find(button);
+        };
+    };
+    const CaseSettings& free = Catalogue().CaseSettings;
+    const struct {
+        const char* countdown;
+        std::function<Node*()> show;
+        double periodSeconds;
+    } countdowns[] = {
+        {"hero offer", [] { return Core::UI->heroOffer->Show(13, 2), Core::UI->heroOffer->node; }, 4 * 3600.0},
+        {"bundle", [&] { return Core::UI->generalOffer->Show(bundle), Core::UI->generalOffer->node; },
+         static_cast<double>(bundle.secondsTimer)},
+        {"quests", [] { return Core::UI->SetState(UIState::Quests), Core::UI->quests->node; },
+         QuestsManager::QuestRefreshHours * 3600.0},
+        {"free gems", inLobby("freeHard"), free.advHardPeriod},
+        {"free coins", inLobby("freeSoft"), free.advSoftPeriod},
+        {"miner", [] { return Core::UI->miner->Show(), Core::UI->miner->node; },
+         static_cast<double>(Settings().Miner.restorePeriodSec)},
+    };
+    for (const auto& countdown : countdowns) {
+        Node* screen = countdown.show();
+        Do("run 1.1");
+        if (screen == Core::UI->heroOffer->node) Shot("hero_offer_after_the_clock_went_back");
+        const std::string shown = screen->Find("timerField")->Get<Text>()->GetText();
+        EXPECT_GT(SecondsShown(shown), 0) << countdown.countdown << ": " << shown;
+        EXPECT_LE(SecondsShown(shown), countdown.periodSeconds) << countdown.countdown << ": " << shown;
+        Core::UI->heroOffer->Hide();
+        Core::UI->generalOffer->Hide();
+        Core::UI->miner->Hide();
+        Core::UI->SetState(UIState::Lobby);
+        Do("run 0.5");
     }
 }
 
