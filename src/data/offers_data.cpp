@@ -8,6 +8,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "profile/player_data.h"
+#include "services/time_manager.h"
 
 namespace Zorvane {
 namespace {
@@ -30,7 +31,8 @@ bool OfferData::CanBeShown() const {
 }
 
 int64_t OfferData::GetTimeLeft(bool createStartTimeIfNotExist) const {
-    return GetOfferStartTime(createStartTimeIfNotExist) - Clock::UtcTicks() + secondsTimer * Clock::kTicksPerSecond;
+    const int64_t lifetime = secondsTimer * Clock::kTicksPerSecond;
+    return TimeManager::Left(GetOfferStartTime(createStartTimeIfNotExist), lifetime, Clock::UtcTicks());
 }
 
 int64_t OfferData::GetOfferStartTime(bool createStartTimeIfNotExist) const {

@@ -20,7 +20,7 @@ struct OfferData {
     int64_t secondsTimer = 0;
 
     bool CanBeShown() const;
-    // Negative once it is over.
+    // Zero once it is over, and never more than the offer's whole time, however the clock is set.
     int64_t GetTimeLeft(bool createStartTimeIfNotExist) const;
     int64_t GetOfferStartTime(bool createStartTimeIfNotExist) const;
 

@@ -4,6 +4,7 @@
 #include "data/game_settings.h"
 #include "engine/system/clock.h"
 #include "profile/player_data.h"
+#include "services/time_manager.h"
 
 namespace Zorvane {
 
@@ -18,9 +19,8 @@ void EnergyManager::UpdateRestoreByType() {
         balance.SetEnergy(rules.maxEnergy);
         Core::Player->CallOnChanged(PlayerDataField::Balance);
     }
-    if (balance.LastEnergyRestoreTime() > now) balance.SetLastEnergyRestoreTime(now);
-
-    while (balance.Energy() < rules.maxEnergy && balance.LastEnergyRestoreTime() + period < now) {
+    // A restore time ahead of a clock set back stays there: nothing refills until the clock passes it.
+    while (balance.Energy() < rules.maxEnergy && TimeManager::Since(balance.LastEnergyRestoreTime(), now) > period) {
         const int64_t before = balance.LastEnergyRestoreTime();
         balance.SetLastEnergyRestoreTime(before + period);
         if (balance.LastEnergyRestoreTime() <= before) break;  // the profile does not keep the time

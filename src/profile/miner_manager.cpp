@@ -3,7 +3,9 @@
 #include "core/core.h"
 #include "data/game_settings.h"
 #include "engine/system/clock.h"
+#include "engine/system/log.h"
 #include "profile/player_data.h"
+#include "services/time_manager.h"
 
 namespace Zorvane {
 namespace {
@@ -15,13 +17,14 @@ int64_t Period() { return Rules().restorePeriodSec * Clock::kTicksPerSecond; }
 
 bool MinerManager::IsActive() const {
     const PlayerBalance& balance = Core::Player->Balance();
-    return balance.MinerStart >= Clock::UtcTicks() - Rules().minerDurationSec * Clock::kTicksPerSecond &&
+    const int64_t duration = Rules().minerDurationSec * Clock::kTicksPerSecond;
+    return TimeManager::Since(balance.MinerStart, Clock::UtcTicks()) <= duration &&
            balance.MinerTotalCollected < Rules().totalMinerCrystals;
 }
 
 int64_t MinerManager::CrystalsInside() const {
     const PlayerBalance& balance = Core::Player->Balance();
-    const int64_t dug = (Clock::UtcTicks() - balance.MinerLastClaim) / Period();
+    const int64_t dug = TimeManager::Since(balance.MinerLastClaim, Clock::UtcTicks()) / Period();
     const int64_t left = Rules().totalMinerCrystals - balance.MinerTotalCollected;
     return std::max<int64_t>(0, std::min<int64_t>({dug, Rules().maxMinerChest, left}));
 }
@@ -40,8 +43,12 @@ void MinerManager::Collect() {
 
 void MinerManager::UpdateRestoreByType() {
     PlayerBalance& balance = Core::Player->Balance();
-    balance.MinerStart = std::min(balance.MinerStart, Clock::UtcTicks());
-    balance.MinerLastClaim = std::min(balance.MinerLastClaim, Clock::UtcTicks());
+    const int64_t now = Clock::UtcTicks();
+    for (int64_t* stamp : {&balance.MinerStart, &balance.MinerLastClaim}) {
+        if (*stamp <= now || *stamp - now <= TimeManager::kFurthestAhead) continue;
+        Log::Warning("The miner's stamp {} lies more than a year ahead of the clock; it counts from now", *stamp);
+        *stamp = now;
+    }
 }
 
 }  // namespace Zorvane

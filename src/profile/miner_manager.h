@@ -14,7 +14,9 @@ public:
     int64_t CrystalsInside() const;
     // Empties the chest into the profile, with the reward pop-up.
     void Collect();
-    // Brings time stamps back from the future, where setting the device's clock back has left them.
+    // A clock set back leaves the stamps ahead of it, and the miner digs nothing until it passes them again. Stamps
+    // that lie further ahead than any clock is set back are damage: they are brought to now, so that the miner runs
+    // and its chest fills from empty, rather than never.
     void UpdateRestoreByType();
 };
 

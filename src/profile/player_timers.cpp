@@ -17,7 +17,7 @@ void PlayerTimers::OnSecondDailyRewardTaken() {
 }
 
 bool PlayerTimers::IsDailyRewardTakenToday(int64_t time) const {
-    return lastDailyRewardDay == TimeManager::GetDayId(time);
+    return !TimeManager::IsLaterDay(time, lastDailyRewardDay);
 }
 
 }  // namespace Zorvane

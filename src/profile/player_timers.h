@@ -18,6 +18,7 @@ struct PlayerTimers {
 
     void OnDailyRewardTaken(int64_t time);
     void OnSecondDailyRewardTaken();
+    // Only a day later than the last one taken pays: with the clock set back, today's is taken as well.
     bool IsDailyRewardTakenToday(int64_t time) const;
 };
 

@@ -56,7 +56,7 @@ bool NeedsNewPack(const QuestsProgress& progress) {
     for (int i = 0; i < progress.questsNumber(); ++i) {
         if (!progress.GetQuest(i)) return true;
     }
-    return progress.questsNumber() == 0 || progress.startTime <= TimeManager::serverTime() - kPackLifetime;
+    return progress.questsNumber() == 0 || QuestsManager::TicksUntilNextPack(progress) == 0;
 }
 
 void ForEachQuestOf(QuestType type, auto action) {
@@ -81,6 +81,10 @@ void QuestsManager::UpdateDailyQuests(QuestsProgress& progress) {
         progress.targetNumbers.push_back(progress.GetQuest(i)->targetNumber);
     }
     Core::Player->CallOnChanged(PlayerDataField::Balance);
+}
+
+int64_t QuestsManager::TicksUntilNextPack(const QuestsProgress& progress) {
+    return TimeManager::Left(progress.startTime, kPackLifetime, TimeManager::serverTime());
 }
 
 void QuestsManager::resetQuests(QuestsProgress& progress) {

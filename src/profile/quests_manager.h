@@ -23,6 +23,8 @@ public:
 
     // Draws a new pack when there is none, its time is up, or the catalogue no longer knows one of its quests.
     void UpdateDailyQuests(QuestsProgress& progress);
+    // Until the pack's time is up; a clock set back shows no more than its whole time.
+    static int64_t TicksUntilNextPack(const QuestsProgress& progress);
     // Before a match: the quests that must be done within one start again.
     void ResetOneGameQuests();
 

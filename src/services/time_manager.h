@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "engine/system/clock.h"
 
 namespace Zorvane {
 
@@ -21,6 +23,20 @@ public:
     static int64_t GetTimeLeftUntilNextDay();
     // UTC from the backend, or from the device when that fails. Without a login it answers inside the call.
     static void GetTime(std::function<void(bool fromBackend, int64_t ticks)> callback);
+
+    // Every timer that pays or counts down reads its stamp through these. A clock set back leaves stamps ahead of it;
+    // they stay as they are, since moving them to now would start their period afresh and pay it twice. Until the clock
+    // passes such a stamp again nothing more is due, and no countdown shows more than its own period.
+    // A stamp further ahead than this is no clock set back by hand but damage, and counts as never made.
+    static constexpr int64_t kFurthestAhead = 366 * Clock::kTicksPerDay;
+    // The time from the stamp to now, never below zero.
+    static int64_t Since(int64_t stamp, int64_t now);
+    // What is left of a period that began at the stamp: zero once it is over, and never more than the period.
+    static int64_t Left(int64_t stamp, int64_t period, int64_t now) {
+        return period - std::min(period, Since(stamp, now));
+    }
+    // Whether `time` falls on a later day than the day of that id. An id that names no day counts as none taken.
+    static bool IsLaterDay(int64_t time, int64_t dayId);
 
     // The login has ended, one way or the other.
     bool Initialized = false;

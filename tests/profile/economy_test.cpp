@@ -121,6 +121,16 @@ TEST_F(Economy, TheMinerFillsItsChestUpToItsTotal) {
     EXPECT_EQ(Balance().HardMoney, 19);
 }
 
+TEST_F(Economy, AMinerStampedYearsAheadRunsFromNowWithAnEmptyChest) {
+    Reward{RewardType::Miner}.Take(false);
+    Balance().MinerStart = Balance().MinerLastClaim = Clock::UtcTicks() + 5 * 365 * 24 * kHour;
+    Core::MinerManager->UpdateRestoreByType();
+    EXPECT_TRUE(Core::MinerManager->IsActive());
+    EXPECT_EQ(Core::MinerManager->CrystalsInside(), 0);
+    MoveClock(Settings().Miner.restorePeriodSec * 3 * Clock::kTicksPerSecond);
+    EXPECT_EQ(Core::MinerManager->CrystalsInside(), 3);
+}
+
 TEST_F(Economy, EnergyThatIsNeverStoredNeitherHangsNorPays) {
     Core::EnergyManager->UpdateRestoreByType();
     EXPECT_FALSE(Core::EnergyManager->SpendEnergy());

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/log.h"
@@ -256,6 +258,46 @@ TEST(DayId, JoinsTheYearTheMonthAndTheDayOfTheYear) {
     EXPECT_EQ(TimeManager::GetDayId(at(1'696'161'600)), 2023'10'274);
     EXPECT_EQ(TimeManager::GetDayId(at(1'704'024'000)), 2023'12'365);
     EXPECT_EQ(TimeManager::GetDayId(at(1'704'110'400)), 2024'1'1) << "smaller than the day before";
+}
+
+TEST(DayId, OnlyALaterDayThanTheLastOneTakenCounts) {
+    const auto at = [](int64_t unixSeconds) { return Clock::kUnixEpochTicks + unixSeconds * Clock::kTicksPerSecond; };
+    const int64_t newYearsEve = at(1'704'024'000), newYear = at(1'704'110'400), spring = at(1'710'000'000);
+    const struct {
+        int64_t today, lastTaken;
+        bool later;
+    } days[] = {
+        {newYear, 2024'1'1, false},
+        {newYearsEve, 2024'1'1, false},  // the clock went back a day
+        {newYear, 2023'12'365, true},    // a smaller id, yet the next day
+        {spring, 2023'12'365, true},
+        {newYearsEve, 2024'3'70, false},
+        {newYearsEve, 2026'1'1, true},  // two years ahead: no clock set back, but damage
+        {newYear, 0, true},
+        {newYear, 2024'2'5, true},  // the fifth day of the year is not in February
+        {newYear, 12'345, true},
+    };
+    for (const auto& [today, lastTaken, later] : days) {
+        EXPECT_EQ(TimeManager::IsLaterDay(today, lastTaken), later) << lastTaken;
+    }
+}
+
+TEST(TimeLeft, OfAPeriodIsNeverBelowZeroNorAboveThePeriod) {
+    constexpr int64_t hour = Clock::kTicksPerHour, now = 1'000'000 * hour;
+    const struct {
+        int64_t stamp, since, left;
+    } stamps[] = {
+        {now - 3 * hour, 3 * hour, 0},
+        {now - hour / 4, hour / 4, hour * 3 / 4},
+        {now + 5 * hour, 0, hour},            // the clock went back
+        {now + 3 * 366 * 24 * hour, now, 0},  // damage, as if never made
+        {0, now, 0},
+        {std::numeric_limits<int64_t>::min(), now, 0},
+    };
+    for (const auto& [stamp, since, left] : stamps) {
+        EXPECT_EQ(TimeManager::Since(stamp, now), since) << stamp;
+        EXPECT_EQ(TimeManager::Left(stamp, hour, now), left) << stamp;
+    }
 }
 
 TEST(TimeLeft, RunsToTheNextMidnightInUtc) {

@@ -1,12 +1,53 @@
+#include <functional>
+
+#include "data/offers_data.h"
+#include "engine/canvas/text.h"
+#include "engine/system/device_settings.h"
+#include "profile/quests_manager.h"
 #include "services/time_manager.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/home/ui_lobby.h"
 #include "ui/lobby/home/ui_rate_us.h"
+#include "ui/lobby/offers/ui_general_offer.h"
+#include "ui/lobby/offers/ui_hero_offer.h"
+#include "ui/lobby/progress/ui_miner.h"
+#include "ui/lobby/progress/ui_quests.h"
 #include "ui/lobby/progress/ui_trophy_road.h"
 
 namespace Zorvane {
 namespace {
 
-using Claims = LobbyJourney;
+class Claims : public LobbyJourney {
+protected:
+    // Each showing of the lobby is when the daily bonus looks at the clock.
+    void ReenterLobby() {
+        Core::UI->SetState(UIState::Lobby);
+        Do("run 1");
+    }
+    // The level that arms the bonus, which then comes from the next game on.
+    void ArmDailyBonus() {
+        Balance().Level = 2;
+        Player().Stats().GamesPlayed = 1;
+        ReenterLobby();
+    }
+};
+
+// The figures of "4h 00m 00s", "8:00:00" and the like, read from the right as seconds, minutes and hours.
+int64_t SecondsShown(std::string_view countdown) {
+    int64_t seconds = 0, unit = 1;
+    for (auto digit = countdown.rbegin(); digit != countdown.rend();) {
+        if (!std::isdigit(*digit)) {
+            ++digit;
+            continue;
+        }
+        int64_t figure = 0;
+        for (int64_t place = 1; digit != countdown.rend() && std::isdigit(*digit); ++digit, place *= 10)
+            figure += (*digit - '0') * place;
+        seconds += figure * unit;
+        unit *= 60;
+    }
+    return seconds;
+}
 
 TEST_F(Claims, TheTrophyRoadIsClaimedInOrderAndItsSecondLaneNeedsVip) {
     const auto& arenas = Catalogue().Worlds.GetWorld(1)->arenas;
@@ -61,25 +102,19 @@ TEST_F(Claims, QuestsEarnStarsWhichOpenAChestAndThePackIsReplacedInTime) {
 }
 
 TEST_F(Claims, TheDailyBonusComesOnceADayFromTheGameAfterItIsArmed) {
-    const auto reenter = [&] {
-        Core::UI->SetState(UIState::Lobby);
-        Do("run 1");
-    };
-    Balance().Level = 2;
-    Player().Stats().GamesPlayed = 1;
-    reenter();
-    reenter();
+    ArmDailyBonus();
+    ReenterLobby();
     EXPECT_FALSE(IsShown("UIDailyBonus"));
 
     // Without the backend's time there is no bonus, and each showing of the lobby asks again.
     Player().Stats().GamesPlayed = 2;
     Do("service backend fail");
-    reenter();
+    ReenterLobby();
     EXPECT_FALSE(IsShown("UIDailyBonus"));
     Do("service backend ok");
     const int64_t coins = Balance().SoftMoney, gems = Balance().HardMoney;
     Do(fmt::format("clock {}", TimeManager::GetTimeLeftUntilNextDay() / Clock::kTicksPerSecond - 120));
-    reenter();
+    ReenterLobby();
     TapTwice("UIDailyBonus/collectBtn");
     AcceptReward();
     Tap("UIDailyBonus/collectNextDayBtn");
@@ -89,10 +124,10 @@ TEST_F(Claims, TheDailyBonusComesOnceADayFromTheGameAfterItIsArmed) {
     EXPECT_EQ(Balance().HardMoney, gems + Catalogue().DailyBonusRewards[1].number);
 
     LaunchToLobby();
-    reenter();
+    ReenterLobby();
     EXPECT_FALSE(IsShown("UIDailyBonus"));
     Do("clock 120");
-    reenter();
+    ReenterLobby();
     Tap("UIDailyBonus/collectBtn");
     EXPECT_EQ(Player().Timers().dailyRewardsTaken, 3);
 }
@@ -110,6 +145,114 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     EXPECT_TRUE(Reads(fmt::format("3/{}", rules.maxMinerChest)));
     TapTwice("UIMiner/claimReward");
     EXPECT_EQ(Balance().HardMoney, gems + rules.maxMinerChest + 3);
+}
+
+// A player who sets the clock a day ahead and back again, launch after launch, is paid only what the days and hours
+// that the clock reached at its furthest are worth.
+TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRewardOnce) {
+    ArmDailyBonus();
+    Player().Stats().GamesPlayed = 2;
+    Reward{RewardType::Miner}.Take(false);
+
+    struct Paid {
+        int bonuses = 0;
+        int64_t gems = 0;
+        int freebies = 0;
+    };
+    const auto collectAll = [&] {
+        Paid paid{.bonuses = -Player().Timers().dailyRewardsTaken, .gems = -Balance().MinerTotalCollected};
+        ReenterLobby();
+        if (IsShown("UIDailyBonus")) {
+            TapTwice("UIDailyBonus/collectBtn");
+            AcceptReward();
+            Tap("UIDailyBonus/closeBtn");
+        }
+        Tap("UILobby/minerBtn");
+        Do("run 0.5");
+        if (CanTap("UIMiner/claimReward")) {
+            TapTwice("UIMiner/claimReward");
+            AcceptReward();
+        }
+        Tap("UIMiner/btnClose");
+        for (const char* button : {"UILobby/freeHard", "UILobby/freeSoft"}) {
+            Tap(button);
+            Do("run 1");
+            if (!CanTap("Ad/close")) continue;
+            WatchAd();
+            AcceptReward();
+            ++paid.freebies;
+        }
+        paid.bonuses += Player().Timers().dailyRewardsTaken;
+        paid.gems += Balance().MinerTotalCollected;
+        return paid;
+    };
+
+    const int chest = Settings().Miner.maxMinerChest;
+    const struct {
+        int hoursAhead;
+        Paid paid;
+    } launches[] = {
+        {0, {1, chest, 2}}, {24, {1, chest, 2}}, {0, {}}, {23, {}}, {0, {}}, {48, {1, chest, 2}},
+    };
+    int hoursAhead = 0;
+    for (const auto& launch : launches) {
+        Do(fmt::format("clock {}", (launch.hoursAhead - std::exchange(hoursAhead, launch.hoursAhead)) * 3600));
+        LaunchToLobby();
+        const Paid paid = collectAll();
+        EXPECT_EQ(paid.bonuses, launch.paid.bonuses) << launch.hoursAhead;
+        EXPECT_EQ(paid.gems, launch.paid.gems) << launch.hoursAhead;
+        EXPECT_EQ(paid.freebies, launch.paid.freebies) << launch.hoursAhead;
+    }
+}
+
+// After the clock went back an hour, each countdown that has just begun shows its whole period, and no more.
+TEST_F(Claims, NoCountdownShowsMoreThanItsPeriodAfterTheClockWentBack) {
+    const int64_t now = Clock::UtcTicks(), local = TimeManager::serverTime();
+    UIHeroOffer::ResetStartTime();
+    const OfferData& bundle = *Settings().Offers.GetOffer(1);
+    DeviceSettings::SetString(fmt::format("offer_time_{}", bundle.id), std::to_string(now));
+    Player().QuestsProgress().startTime = local;
+    Player().Timers().freeHardPickup = Player().Timers().freeSoftPickup = local;
+    Player().Timers().numberOfHardPickups = Player().Timers().numberOfSoftPickups = 1;
+    Reward{RewardType::Miner}.Take(false);
+    Balance().MinerLastClaim = now;
+    Do("clock -3600");
+
+    const auto inLobby = [](const char* button) {
+        return [button] {
+            Core::UI->SetState(UIState::Lobby);
+            return Core::UI->lobby->node->Find(button);
+        };
+    };
+    const CaseSettings& free = Catalogue().CaseSettings;
+    const struct {
+        const char* countdown;
+        std::function<Node*()> show;
+        double periodSeconds;
+    } countdowns[] = {
+        {"hero offer", [] { return Core::UI->heroOffer->Show(13, 2), Core::UI->heroOffer->node; }, 4 * 3600.0},
+        {"bundle", [&] { return Core::UI->generalOffer->Show(bundle), Core::UI->generalOffer->node; },
+         static_cast<double>(bundle.secondsTimer)},
+        {"quests", [] { return Core::UI->SetState(UIState::Quests), Core::UI->quests->node; },
+         QuestsManager::QuestRefreshHours * 3600.0},
+        {"free gems", inLobby("freeHard"), free.advHardPeriod},
+        {"free coins", inLobby("freeSoft"), free.advSoftPeriod},
+        {"miner", [] { return Core::UI->miner->Show(), Core::UI->miner->node; },
+         static_cast<double>(Settings().Miner.restorePeriodSec)},
+    };
+    for (const auto& countdown : countdowns) {
+        Node* screen = countdown.show();
+        Do("run 1.1");
+        if (screen == Core::UI->heroOffer->node) Shot("hero_offer_after_the_clock_went_back");
+        const std::string shown = screen->Find("timerField")->Get<Text>()->GetText();
+        EXPECT_GT(SecondsShown(shown), 0) << countdown.countdown << ": " << shown;
+        EXPECT_LE(SecondsShown(shown), countdown.periodSeconds) << countdown.countdown << ": " << shown;
+        Core::UI->heroOffer->Hide();
+        Core::UI->generalOffer->Hide();
+        Core::UI->miner->Hide();
+        Core::UI->SetState(UIState::Lobby);
+        Do("run 0.5");
+    }
 }
 
 TEST_F(Claims, AFreeButtonWaitsItsShortPeriodAndAfterASeriesItsLongOne) {

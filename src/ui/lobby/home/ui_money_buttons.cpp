@@ -11,6 +11,7 @@
 #include "engine/scene/fields.h"
 #include "profile/energy_manager.h"
 #include "profile/player_data.h"
+#include "services/time_manager.h"
 #include "ui/lobby/equipment/equip_tutorial.h"
 #include "ui/lobby/home/ui_settings.h"
 #include "ui/ui_core.h"
@@ -120,7 +121,7 @@ void UIMoneyButtons::updateEnergyTimer() {
     const PlayerBalance& balance = Core::Player->Balance();
     timerContainer->SetActive(balance.Energy() < EnergyRules().maxEnergy);
     const int64_t period = EnergyRules().restorePeriodSec * Clock::kTicksPerSecond;
-    const TimeLeft left(balance.LastEnergyRestoreTime() + period - Clock::UtcTicks());
+    const TimeLeft left(TimeManager::Left(balance.LastEnergyRestoreTime(), period, Clock::UtcTicks()));
     timerField->SetText(fmt::format("{:02}:{:02}", left.TotalMinutes(), left.Seconds()));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
+#include "services/time_manager.h"
 #include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/heroes/perk_item_ui.h"
 #include "ui/lobby/heroes/quality_look.h"
@@ -75,7 +76,8 @@ int64_t UIHeroOffer::GetOfferStartTime(bool createStartTimeIfNotExist) {
 }
 
 int64_t UIHeroOffer::GetTimeLeft(bool createStartTimeIfNotExist) const {
-    return GetOfferStartTime(createStartTimeIfNotExist) - Clock::UtcTicks() + secondsTimer * Clock::kTicksPerSecond;
+    const int64_t lifetime = secondsTimer * Clock::kTicksPerSecond;
+    return TimeManager::Left(GetOfferStartTime(createStartTimeIfNotExist), lifetime, Clock::UtcTicks());
 }
 
 }  // namespace Zorvane

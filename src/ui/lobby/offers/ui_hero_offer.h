@@ -21,7 +21,7 @@ public:
     static void ResetStartTime();
     // 0 when there is none.
     static int64_t GetOfferStartTime(bool createStartTimeIfNotExist);
-    // Negative once it is over.
+    // Zero once it is over, and never more than the offer's whole time, however the clock is set.
     int64_t GetTimeLeft(bool createStartTimeIfNotExist) const;
 
     void Describe(Fields& fields) override;

@@ -10,6 +10,7 @@
 #include "profile/miner_manager.h"
 #include "profile/player_data.h"
 #include "services/in_app_store.h"
+#include "services/time_manager.h"
 
 namespace Zorvane {
 
@@ -63,9 +64,11 @@ void UIMiner::updateUI() {
     claimReward->interactable = inside > 0;
 
     const int64_t period = rules.restorePeriodSec * Clock::kTicksPerSecond;
-    const int64_t remaining = Core::Player->Balance().MinerLastClaim + (inside + 1) * period - Clock::UtcTicks();
+    const int64_t remaining =
+        TimeManager::Left(Core::Player->Balance().MinerLastClaim + inside * period, period, Clock::UtcTicks());
     const TimeLeft left(remaining);
-    timerField->SetText(inside < rules.maxMinerChest && remaining >= 0
+    // Nothing is left of the period only when the miner's total keeps the next gem out of the chest.
+    timerField->SetText(inside < rules.maxMinerChest && remaining > 0
                             ? fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds())
                             : Translate("full"));
 }

@@ -30,9 +30,7 @@ QuestsProgress& Pack() { return Core::Player->QuestsProgress(); }
 bool IsChestTaken(int chest) { return std::ranges::count(Pack().takenCases, chest) > 0; }
 bool CanOpenChest(int chest) { return !IsChestTaken(chest) && Pack().Progress() >= kStarsForChest.at(chest); }
 
-int64_t TicksUntilNextPack() {
-    return Pack().startTime + QuestsManager::QuestRefreshHours * Clock::kTicksPerHour - TimeManager::serverTime();
-}
+int64_t TicksUntilNextPack() { return QuestsManager::TicksUntilNextPack(Pack()); }
 
 }  // namespace
 

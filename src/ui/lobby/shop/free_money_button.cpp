@@ -56,11 +56,12 @@ void FreeMoneyButton::updateState() {
     const Series rules = series();
     valueField->SetText(Utils::NumberWithSpacec(rules.reward.FinalNumber()));
 
-    const int64_t elapsed = TimeManager::serverTime() - rules.lastPickup;
-    if (elapsed > Ticks(rules.bigPeriod)) rules.pickups = 0;
+    const int64_t now = TimeManager::serverTime();
+    if (TimeManager::Left(rules.lastPickup, Ticks(rules.bigPeriod), now) == 0) rules.pickups = 0;
     const int64_t wait = Ticks(rules.pickups >= rules.length ? rules.bigPeriod : rules.period);
-    setState(elapsed > wait ? ButtonState::Active : ButtonState::Timer);
-    if (state == ButtonState::Timer) updateTimer(rules.lastPickup + wait);
+    const int64_t left = TimeManager::Left(rules.lastPickup, wait, now);
+    setState(left == 0 ? ButtonState::Active : ButtonState::Timer);
+    if (state == ButtonState::Timer) timerField->SetText(Timer::Countdown(left));
 }
 
 void FreeMoneyButton::setState(ButtonState newState) {
@@ -68,10 +69,6 @@ void FreeMoneyButton::setState(ButtonState newState) {
     freeField->SetActive(state == ButtonState::Active);
     timerField->node->SetActive(state == ButtonState::Timer);
     if (attentionImage) attentionImage->SetActive(state == ButtonState::Active);
-}
-
-void FreeMoneyButton::updateTimer(int64_t timeTarget) {
-    timerField->SetText(Timer::Countdown(timeTarget - TimeManager::serverTime()));
 }
 
 void FreeMoneyButton::onTap() {

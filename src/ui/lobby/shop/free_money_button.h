@@ -41,7 +41,6 @@ private:
     void onTap();
     void onAdWatched();
     void updateState();
-    void updateTimer(int64_t timeTarget);
 
     Text* valueField = nullptr;
     Text* timerField = nullptr;
