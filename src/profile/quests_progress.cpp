@@ -47,9 +47,10 @@ int QuestsProgress::Progress() const {
     return points;
 }
 
+bool QuestsProgress::IsChestTaken(int chest) const { return Contains(takenCases, chest); }
+
 bool QuestsProgress::IsChestDue(int chest) const {
-    const int step = TotalProgress() / kChestCount;
-    return step > 0 && Progress() >= step * (chest + 1) && !Contains(takenCases, chest);
+    return Progress() >= kStarsForChest.at(chest) && !IsChestTaken(chest);
 }
 
 }  // namespace Zorvane

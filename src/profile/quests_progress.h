@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,9 @@ struct DailyQuestData;
 
 // The current pack of daily quests. Quests are addressed by their place in it; nothing here records a change.
 struct QuestsProgress {
-    static constexpr int kChestCount = 3;
+    // The stars at which each chest opens. The pack's stars are counted against the last.
+    static constexpr std::array kStarsForChest{40, 120, 200};
+    static constexpr int kChestCount = kStarsForChest.size();
 
     struct Entry {
         int id = 0;
@@ -45,7 +48,8 @@ struct QuestsProgress {
     // In points: of the whole pack, and of the quests whose reward has been taken.
     int TotalProgress() const;
     int Progress() const;
-    // Earned, and not taken yet.
+    bool IsChestTaken(int chest) const;
+    // Earned, and not taken yet: what the quests screen lights and the lobby marks.
     bool IsChestDue(int chest) const;
 };
 

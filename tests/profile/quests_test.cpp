@@ -89,7 +89,7 @@ TEST_F(Quests, ReportsAreSummedKeptAtTheirBestOrCountedOnce) {
     EXPECT_TRUE(Progress().IsQuestDone(4));
 }
 
-TEST_F(Quests, AChestIsDueForEachThirdOfThePointsClaimed) {
+TEST_F(Quests, ADoneQuestAndThenTheChestItsStarsOpenWaitToBeClaimed) {
     UsePack({{q_make_n_kills, 1, 80}, {q_make_n_hits, 1, 120}});
     EXPECT_FALSE(Core::Quests->HasActions());
     Core::Quests->Trigger(q_make_n_kills, 1);

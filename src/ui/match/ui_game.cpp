@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/localization.h"
 #include "core/strings_cache.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "data/game_settings.h"
 #include "engine/animation/animation.h"
@@ -140,7 +141,7 @@ void UIGame::UpdateBattleRoyaleNumbers(int alive, int kills) {
 
 void UIGame::SetPortalCrystalsNumber(int number) {
     if (std::exchange(portalCrystalsNumber, number) == number) return;
-    portalCrystalsNumberField->SetText(StringsCache::GetNumber(number));
+    portalCrystalsNumberField->SetText(Utils::NumberWithSpacec(number));
     portalCrystalsAnimation->Play();
 }
 

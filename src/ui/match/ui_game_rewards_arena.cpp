@@ -123,7 +123,7 @@ void UIGameRewardsArena::showFigures(const CharacterStats& stats) {
 
     const EnergyData& energy = Core::GameSettings->Energy;
     energyForRestartField->node->SetActive(energy.EnableEnergy);
-    energyForRestartField->SetText(fmt::to_string(energy.energyPerGame));
+    energyForRestartField->SetText(Utils::NumberWithSpacec(energy.energyPerGame));
     updateEnergyColor();
 }
 

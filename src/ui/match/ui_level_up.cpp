@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/core.h"
 #include "core/localization.h"
+#include "core/utils.h"
 #include "data/game_settings.h"
 #include "engine/animation/animation.h"
 #include "engine/canvas/button.h"
@@ -71,7 +72,8 @@ void UILevelUp::Show(int level, int exp, int added, int needed) {
 void UILevelUp::showLevel(int level) { levelField->SetText(Translate("ingame_level", level + 1)); }
 
 void UILevelUp::showExp() {
-    expField->SetText(Format("{0} / {1}", currentExp, expForNextLevel));
+    expField->SetText(
+        Format("{0} / {1}", Utils::NumberWithSpacec(currentExp), Utils::NumberWithSpacec(expForNextLevel)));
     expImage->fillAmount = static_cast<float>(currentExp) / static_cast<float>(expForNextLevel);
 }
 

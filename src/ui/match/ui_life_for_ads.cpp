@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/localization.h"
 #include "core/strings_cache.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
@@ -62,8 +63,8 @@ void UILifeForAds::Show(std::function<void(bool)> onAnswer, PopupType popupType,
     hardBtn->interactable = affordable;
     noMoneyField->SetActive(forGems && !affordable);
     inappBtn->node->SetActive(forGems && !affordable && Core::Store->IsReady());
-    priceField->SetText(StringsCache::GetNumber(hardPrice));
-    portalCrystalsLostField->SetText(Translate("surrender", portalCrystals));
+    priceField->SetText(Utils::NumberWithSpacec(hardPrice));
+    portalCrystalsLostField->SetText(Translate("surrender", Utils::NumberWithSpacec(portalCrystals)));
 
     requestedAds = requestedInapp = false;
     callback = std::move(onAnswer);

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/localization.h"
 #include "data/offers_data.h"
 #include "engine/canvas/text.h"
 #include "engine/system/device_settings.h"
@@ -99,6 +100,47 @@ TEST_F(Claims, QuestsEarnStarsWhichOpenAChestAndThePackIsReplacedInTime) {
     EXPECT_EQ(pack.Progress(), 0);
     EXPECT_TRUE(pack.takenCases.empty());
     EXPECT_TRUE(IsShown("UIQuests"));
+}
+
+TEST_F(Claims, AQuestReadsItsProgressInTheUnitOfItsSentenceAndItsAmountsGrouped) {
+    using enum QuestType;
+    const struct {
+        QuestType kind;
+        int target;
+        int64_t reached;
+        const char *body, *progress;
+    } rows[] = {
+        {q_be_alive_n_seconds, 120, 30, "Survive 2 min in one battle", "0:30 / 2:00"},
+        {q_be_alive_n_seconds, 240, 239, "Survive 4 min in one battle", "3:59 / 4:00"},
+        {q_reach_level, 4, 2, "Reach level 5 in one battle", "3 / 5"},
+        {q_earn_coins_in_game, 3000, 2500, "Earn 3 000 coins in battle", "2 500 / 3 000"},
+        {q_run_n_meters, 999, 12, "Run 999 metres", "12 / 999"},
+    };
+    auto& catalogue = Catalogue().DailyQuestsData.QuestsDaily = {};
+    QuestsProgress& pack = Player().QuestsProgress();
+    pack.reset();
+    for (int id = 1; const auto& row : rows) {
+        catalogue.push_back({{id, row.kind, row.target, {RewardType::MoneySoft, 1000 * id}}, 0, 1000, 20});
+        pack.Add(id++);
+    }
+    Core::Quests->UpdateDailyQuests(pack);
+    for (int i = 0; const auto& row : rows) pack.SetNumber(i++, row.reached);
+
+    const auto field = [](int row, const char* name) {
+        return Core::UI->quests->node->Find(fmt::format("quest{}", row))->Find(name)->Get<Text>()->GetText();
+    };
+    Tap("UILobby/btnQuests");
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        EXPECT_EQ(field(i, "questBodyField"), rows[i].body);
+        EXPECT_EQ(field(i, "progressField"), rows[i].progress);
+        EXPECT_EQ(field(i, "secondRewardField"), fmt::format("{} 000", i + 1));
+    }
+    // A time reads the same in every language.
+    for (const auto language : {Localization::Russian, Localization::Japanese, Localization::Thai}) {
+        Core::Localization->SetLanguage(language);
+        EXPECT_EQ(field(0, "progressField"), "0:30 / 2:00");
+        EXPECT_THAT(field(0, "questBodyField"), testing::HasSubstr("2"));
+    }
 }
 
 TEST_F(Claims, TheDailyBonusComesOnceADayFromTheGameAfterItIsArmed) {

@@ -3,12 +3,14 @@
 #include "engine/scene/scene.h"
 #include "engine/system/device.h"
 #include "engine/system/device_settings.h"
+#include "profile/quests_manager.h"
 #include "support/lobby_journey.h"
 #include "ui/lobby/home/lobby_character_manager.h"
 #include "ui/lobby/home/ui_lobby.h"
 #include "ui/lobby/home/ui_money_buttons.h"
 #include "ui/lobby/offers/ui_hero_upgrade_offer.h"
 #include "ui/lobby/progress/ui_game_worlds.h"
+#include "ui/lobby/progress/ui_quests.h"
 #include "ui/lobby/progress/ui_trophy_road.h"
 
 namespace Zorvane {
@@ -50,6 +52,36 @@ TEST_F(LobbyScreen, TheShopHandGoesFirstAndTheMissionsHandComesFiveTimesInAll) {
         EXPECT_EQ(IsOn(lobby, "missionsTutorialHand"), shown);
     }
     EXPECT_EQ(DeviceSettings::GetInt("MissionHandShowTimes"), 5);
+}
+
+TEST_F(LobbyScreen, TheQuestsMarkIsOnExactlyWhenTheQuestsScreenLightsAChest) {
+    // One quest claimed for the stars under test, and one left to do for the rest of the pack.
+    auto& catalogue = Catalogue().DailyQuestsData.QuestsDaily = {};
+    catalogue.push_back({{1, QuestType::q_make_n_kills, 1}, 0, 1000, 0});
+    catalogue.push_back({{2, QuestType::q_make_n_hits, 1}, 0, 1000, 200});
+    QuestsProgress& pack = Player().QuestsProgress();
+    pack.reset();
+    pack.Add(1);
+    pack.Add(2);
+    Core::Quests->UpdateDailyQuests(pack);
+    pack.SetNumber(0, 1);
+    pack.SetTaken(0, true);
+
+    const std::vector<std::vector<int>> takenChests = {{}, {0}, {0, 1}, {0, 1, 2}};
+    for (int stars = 0; stars <= 200; ++stars) {
+        catalogue[0].progressPoints = stars;
+        catalogue[1].progressPoints = 200 - stars;
+        for (const std::vector<int>& taken : takenChests) {
+            pack.takenCases = taken;
+            Core::UI->SetState(UIState::Quests);
+            int lit = 0;
+            for (int chest = 0; chest < 3; ++chest) lit += IsOn(*Core::UI->quests, fmt::format("light{}", chest));
+            const int earned = (stars >= 40) + (stars >= 120) + (stars >= 200);
+            EXPECT_EQ(lit, std::max<int>(0, earned - std::ssize(taken))) << stars;
+            ShowLobbyAgain();
+            EXPECT_EQ(IsOn(*Core::UI->lobby, "attentionQuests"), lit > 0) << stars << " stars, taken " << taken.size();
+        }
+    }
 }
 
 TEST_F(LobbyScreen, AnUpgradeIsOfferedOnceAfterTheFirstGameWithAHeroOfTheMiddleQualities) {

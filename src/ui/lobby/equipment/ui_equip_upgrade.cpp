@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/core.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "engine/base/names.h"
 #include "engine/canvas/button.h"
@@ -129,7 +130,7 @@ void UIEquipUpgrade::updateOutcome(const PlayerEquipmentItem& target) {
     itemUpgradeLevelField->SetText(std::to_string(std::min(level + 1, lastLevel) + 1));
     itemUpgradeProgressImage->fillAmount =
         static_cast<float>(points - low) / static_cast<float>(std::max(high - low, 1));
-    upgradePriceField->SetText(std::to_string(upgradePrice));
+    upgradePriceField->SetText(Utils::NumberWithSpacec(upgradePrice));
     upgradeBtn->interactable = !itemsForUpgrade.empty();
     sheet.ShowGains(target, level);
 }

@@ -44,7 +44,7 @@ void UISkinItem::Init(const SkinData& hero) {
     iconImage->sprite = hero.icon;
     priceField->SetText(Utils::NumberWithSpacec(hero.price.priceValue));
     currencyImage->sprite = hero.price.priceType == MoneyType::Soft ? icons.SoftMoneySmall : icons.HardMoneySmall;
-    hardPriceField->SetText(std::to_string(hero.GetHardPrice().priceValue));
+    hardPriceField->SetText(Utils::NumberWithSpacec(hero.GetHardPrice().priceValue));
     for (Node* term : {lockImage, levelLockField->node, priceField->node, hardPriceField->node}) term->SetActive(false);
 }
 
@@ -75,7 +75,8 @@ void UISkinItem::showCards() {
     const bool upgradable = upgrades.IsUpgradable(itemId);
     const int held = upgrades.GetCardsNumber(itemId), needed = upgrades.GetCardsNumberForUpgrade(itemId);
     const bool collecting = upgradable && held < needed;
-    cardsNumberField->SetText(upgradable ? fmt::format("{} / {}", held, needed) : "MAX");
+    cardsNumberField->SetText(
+        upgradable ? fmt::format("{} / {}", Utils::NumberWithSpacec(held), Utils::NumberWithSpacec(needed)) : "MAX");
     progressCardsImage->fillAmount = collecting ? static_cast<float>(held) / static_cast<float>(needed) : 1;
     progressCardsImage->color = collecting ? progressCards : completeCards;
 }

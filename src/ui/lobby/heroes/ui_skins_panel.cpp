@@ -80,7 +80,7 @@ void UISkins::updatePrices(bool owned) {
 
     const bool soldInApp = !hero.inAppProduct.empty();
     buyNowContainer->SetActive(!owned);
-    buyNowPriceField->SetText(std::to_string(hero.GetHardPrice().priceValue));
+    buyNowPriceField->SetText(Utils::NumberWithSpacec(hero.GetHardPrice().priceValue));
     inAppPurchaseContainer->SetActive(!owned && soldInApp);
     if (const AppStoreProduct* product = OfferTerms::Product(hero.inAppProduct)) {
         inAppPurchasePrice->SetText(OfferTerms::PriceText(*product));
@@ -95,8 +95,9 @@ void UISkins::updateUpgradeInfo(bool owned) {
 
     if (ranksUp) {
         const int held = upgrades.GetCardsNumber(id), needed = upgrades.GetCardsNumberForUpgrade(id);
-        showProgress(fmt::format("{} / {}", held, needed), held, needed, true);
-        priceCardsField->SetText(std::to_string(needed));
+        showProgress(fmt::format("{} / {}", Utils::NumberWithSpacec(held), Utils::NumberWithSpacec(needed)), held,
+                     needed, true);
+        priceCardsField->SetText(Utils::NumberWithSpacec(needed));
         levelUpTipField->SetText(Translate("rank_up_tip"));
     } else if (upgradable) {
         const int level = upgrades.GetSkinLevel(id);

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/core.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "engine/animation/animation.h"
 #include "engine/base/random.h"
@@ -69,7 +70,7 @@ void UISkinsPortal::Init() {
     adsCallBtn->onClick.Subscribe(this, &UISkinsPortal::summonForTickets);
     ultraCallBtn->onClick.Subscribe(this, &UISkinsPortal::summonUltra);
     adsPortalCrystalsBtn->onClick.Subscribe(this, &UISkinsPortal::watchAd);
-    ultraCallPriceField->SetText(std::to_string(ultraCallPrice));
+    ultraCallPriceField->SetText(Utils::NumberWithSpacec(ultraCallPrice));
 }
 
 void UISkinsPortal::Show() {
@@ -90,7 +91,8 @@ void UISkinsPortal::updateUI() {
     ultraCallPriceField->color = hasCrystals ? Color() : kUnaffordable;
 
     const int64_t tickets = Core::Player->Balance().RewardAds;
-    adsCallProgressField->SetText(fmt::format("{} / {}", tickets, rewardAdsPrice));
+    adsCallProgressField->SetText(
+        fmt::format("{} / {}", Utils::NumberWithSpacec(tickets), Utils::NumberWithSpacec(rewardAdsPrice)));
     adsCallProgressImage->fillAmount = Clamp01(static_cast<float>(tickets) / static_cast<float>(rewardAdsPrice));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/localization.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "data/offers_data.h"
 #include "engine/canvas/button.h"
@@ -91,7 +92,7 @@ void OfferButton::showReward(const Reward& reward, bool isFirst) {
     };
     using enum RewardType;
     if (reward.type == MoneyHard) {
-        if (reward3Field) reward3Field->SetText(std::to_string(reward.number));
+        if (reward3Field) reward3Field->SetText(Utils::NumberWithSpacec(reward.number));
     } else if (reward.type == SkinUnlock || (reward.type == EquipItem && isFirst)) {
         showIn(reward1Image, reward1QualityImage);
     } else if (reward.type == WeaponUnlock || reward.type == EquipItem) {

@@ -1,6 +1,7 @@
 #include "ui/lobby/offers/ui_general_offer.h"
 
 #include "core/core.h"
+#include "core/utils.h"
 #include "data/app_store_data.h"
 #include "data/lookup.h"
 #include "data/offers_data.h"
@@ -73,7 +74,7 @@ void UIGeneralOffer::showRewards() {
     for (const Reward& reward : offerData->rewards) {
         const bool isFirst = &reward == &offerData->rewards.front();
         if (reward.type == RewardType::MoneyHard) {
-            r3number->SetText(std::to_string(reward.number));
+            r3number->SetText(Utils::NumberWithSpacec(reward.number));
         } else {
             (isFirst ? r1content : r2content)->sprite = reward.icon();
             (isFirst ? r1quality : r2quality)->sprite = QualityLook::Background(reward.Quality());

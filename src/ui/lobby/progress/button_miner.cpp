@@ -1,6 +1,7 @@
 #include "ui/lobby/progress/button_miner.h"
 
 #include "core/core.h"
+#include "core/utils.h"
 #include "data/game_settings.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
@@ -28,7 +29,7 @@ void ButtonMiner::OnFrame(float dt) {
     const int room = Core::GameSettings->Miner.maxMinerChest;
     const bool digging = Core::MinerManager->IsActive();
     if (inside != crystalsInsideCache || room != totalCrystalsCache)
-        counter->SetText(fmt::format("{}/{}", inside, room));
+        counter->SetText(fmt::format("{}/{}", Utils::NumberWithSpacec(inside), Utils::NumberWithSpacec(room)));
     crystalsInsideCache = inside;
     totalCrystalsCache = room;
     counter->node->SetActive(digging && inside < room);

@@ -1,6 +1,7 @@
 #include "ui/lobby/progress/trophy_road_slot.h"
 
 #include "core/core.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "data/game_settings.h"
 #include "engine/canvas/button.h"
@@ -34,7 +35,7 @@ void TrophyRoadSlot::Init(Lane itsLane, Place itsPlace) {
     const bool isMoney = static_cast<bool>(moneyIcon->sprite);
     moneyIcon->node->SetActive(isMoney);
     amountField->node->SetActive(isMoney);
-    amountField->SetText(std::to_string(reward().number));
+    amountField->SetText(Utils::NumberWithSpacec(reward().number));
     rewardIcon->node->SetActive(!isMoney);
     rewardIcon->sprite = reward().icon();
     quality->node->SetActive(!isMoney);

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/localization.h"
+#include "core/utils.h"
 #include "data/game_settings.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -57,7 +58,8 @@ void UIMiner::updateUI() {
 
     const MinerData& rules = Core::GameSettings->Miner;
     const int64_t inside = Core::MinerManager->CrystalsInside();
-    rewardInChestField->SetText(fmt::format("{}/{}", inside, rules.maxMinerChest));
+    rewardInChestField->SetText(
+        fmt::format("{}/{}", Utils::NumberWithSpacec(inside), Utils::NumberWithSpacec(rules.maxMinerChest)));
     chestHand->SetActive(inside == rules.maxMinerChest);
     progress->fillAmount = static_cast<float>(inside) / rules.maxMinerChest;
     chestImage->sprite = chestFor(inside);

@@ -24,11 +24,8 @@ namespace {
 const ComponentType<UIQuests> componentType;
 
 constexpr int kRows = 10;
-constexpr std::array kStarsForChest{40, 120, 200};
 
 QuestsProgress& Pack() { return Core::Player->QuestsProgress(); }
-bool IsChestTaken(int chest) { return std::ranges::count(Pack().takenCases, chest) > 0; }
-bool CanOpenChest(int chest) { return !IsChestTaken(chest) && Pack().Progress() >= kStarsForChest.at(chest); }
 
 int64_t TicksUntilNextPack() { return QuestsManager::TicksUntilNextPack(Pack()); }
 
@@ -97,12 +94,12 @@ void UIQuests::updateQuestsList() {
 }
 
 void UIQuests::updateProgress() {
-    starsField->SetText(fmt::format("{}/{}", Pack().Progress(), kStarsForChest.back()));
+    starsField->SetText(fmt::format("{}/{}", Pack().Progress(), QuestsProgress::kStarsForChest.back()));
     starsProgressImage->fillAmount = static_cast<float>(Pack().Progress()) / std::max(1, Pack().TotalProgress());
     for (int i = 0; i < std::ssize(progressCases); ++i) {
-        progressCases[i].caseAnimation->SetEnabled(CanOpenChest(i));
-        progressCases[i].caseLight1->SetActive(CanOpenChest(i));
-        progressCases[i].checkMark->SetActive(IsChestTaken(i));
+        progressCases[i].caseAnimation->SetEnabled(Pack().IsChestDue(i));
+        progressCases[i].caseLight1->SetActive(Pack().IsChestDue(i));
+        progressCases[i].checkMark->SetActive(Pack().IsChestTaken(i));
     }
 }
 
@@ -115,7 +112,7 @@ void UIQuests::collect(int quest) {
 }
 
 void UIQuests::openChest(int chest) {
-    if (!CanOpenChest(chest)) return;
+    if (!Pack().IsChestDue(chest)) return;
     Pack().takenCases.push_back(chest);
     Core::GameSettings->Chests.GetQuestRewardByI(chest).Take(false, "quest_reward", true);
     updateUI();

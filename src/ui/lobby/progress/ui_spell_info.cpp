@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/localization.h"
+#include "core/utils.h"
 #include "data/spells_data.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -75,14 +76,14 @@ void UISpellInfo::showProgress() {
     const int64_t needed = Book().GetKillsForNextLevel(target->stringId);
     const int64_t made = needed - Book().GetKillsBeforeLevelUp(target->stringId);
     progress->fillAmount = static_cast<float>(made) / needed;
-    progressText->SetText(fmt::format("{} / {}", made, needed));
+    progressText->SetText(fmt::format("{} / {}", Utils::NumberWithSpacec(made), Utils::NumberWithSpacec(needed)));
 }
 
 void UISpellInfo::showReward() {
     const int amount = SpellBook::GetLevelUpReward(target->stringId).number;
-    rewardValue1->SetText(std::to_string(amount));
-    rewardValue2->SetText(std::to_string(amount));
-    adsRewardValue->SetText(std::to_string(amount * kAdMultiplier));
+    rewardValue1->SetText(Utils::NumberWithSpacec(amount));
+    rewardValue2->SetText(Utils::NumberWithSpacec(amount));
+    adsRewardValue->SetText(Utils::NumberWithSpacec(int64_t{amount} * kAdMultiplier));
     rewardContainer->SetActive(isRewardDue());
     progressContainer->SetActive(!isRewardDue());
     rewardLabel->SetActive(Book().GetTakenRewards(target->stringId) < kMaxLevel);

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/localization.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "data/game_settings.h"
 #include "engine/canvas/button.h"
@@ -83,7 +84,7 @@ void WorldListItemUI::updateUI() {
     lockedObject->SetActive(locked);
     lockText->node->SetActive(locked);
     if (locked) lockText->SetText(Translate("unlock_world_text", Translate(WorldsData::GetWorlNameKey(worldId - 1))));
-    energyPriceNumberField->SetText(std::to_string(EnergyRules().energyPerGame));
+    energyPriceNumberField->SetText(Utils::NumberWithSpacec(EnergyRules().energyPerGame));
     energyPriceContainer->SetActive(costsEnergy);
     worldName->anchoredPosition = costsEnergy ? kNamePositionOverPrice : kNamePosition;
 }

@@ -118,7 +118,7 @@ void FreeEnergyButton::Describe(Fields& fields) { fields.Required("valueField", 
 
 void FreeEnergyButton::OnStart() {
     const Reward reward = Core::GameSettings->Energy.AdsReward;
-    valueField->SetText(std::to_string(reward.number));
+    valueField->SetText(Utils::NumberWithSpacec(reward.number));
     node->Get<Button>()->onClick.Subscribe(this, [reward] {
         const auto grant = [reward] { GrantAfterPause(reward, "free_energy"); };
         Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "free_energy", grant);

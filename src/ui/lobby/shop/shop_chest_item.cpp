@@ -1,6 +1,7 @@
 #include "ui/lobby/shop/shop_chest_item.h"
 
 #include "core/core.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
@@ -44,7 +45,8 @@ void ShopChestItem::updateUI() {
     priceKeyField->SetActive(hasKey());
     attention->SetActive(hasKey());
     priceHardField->node->SetActive(!hasKey());
-    priceHardField->SetText(std::to_string(Core::GameData->CaseSettings.GetChestPriceByKey(keyType).priceValue));
+    priceHardField->SetText(
+        Utils::NumberWithSpacec(Core::GameData->CaseSettings.GetChestPriceByKey(keyType).priceValue));
 }
 
 void ShopChestItem::openChest(ChestOpenType openType) {

@@ -155,7 +155,7 @@ void UIOpenCase::showPrice() {
     freeField->SetActive(openType == ChestOpenType::Ads);
     priceKeysField->SetActive(openType == ChestOpenType::Key);
     priceHardField->node->SetActive(openType == ChestOpenType::Hard);
-    priceHardField->SetText(std::to_string(hardPrice.priceValue));
+    priceHardField->SetText(Utils::NumberWithSpacec(hardPrice.priceValue));
 }
 
 void UIOpenCase::open() {

@@ -1,0 +1,83 @@
+#include <fstream>
+#include <regex>
+
+#include "engine/system/build_info.h"
+#include "support/lobby_journey.h"
+#include "ui/match/ui_level_up.h"
+
+namespace Zorvane {
+namespace {
+
+// A catalogue whose amounts run to five digits, so that one written without its groups shows.
+class Amounts : public LobbyJourney {
+protected:
+    void SetUp() override {
+        Patch("Data/TrophyRoad.json", [](nlohmann::json& road) { road["freeRewards"][0]["number"] = 30000; });
+        Patch("Data/GameData.json", [](nlohmann::json& data) {
+            data["CaseSettings"]["key1HardPrice"]["priceValue"] = 12000;
+            data["CaseSettings"]["key2HardPrice"]["priceValue"] = 45000;
+        });
+        Patch("Data/GameSettings.json", [](nlohmann::json& settings) {
+            settings["Miner"]["maxMinerChest"] = 1200;
+            settings["Offers"]["all"][0]["rewards"][2]["number"] = 15000;
+        });
+        LaunchToLobby();
+        Balance().SoftMoney = 123'456;
+        Balance().HardMoney = 54'321;
+        Player().PlayerName = "Wanderer";  // not the default, which ends in the account's number
+    }
+
+    void Patch(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
+        std::ifstream original(BuildInfo::SourceDir() / "content" / file);
+        nlohmann::json json = nlohmann::json::parse(original);
+        edit(json);
+        content.Write(file, json.dump());
+    }
+
+    // The amount is on show, and no number on show is written without its groups.
+    static void ExpectGrouped(std::string_view amount) {
+        const std::vector<std::string> texts = Canvases::VisibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+            return text.find(amount) != std::string::npos;
+        })) << amount;
+        for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(text, std::regex("\\d{4}"))) << text;
+    }
+};
+
+TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
+    const struct {
+        std::function<void()> prepare;
+        std::vector<const char*> taps;
+        const char* amount;
+    } screens[] = {
+        {[] {}, {"UILobby/btnTrophy"}, "30 000"},
+        {[] {}, {"UILobby/btnShop"}, "45 000"},
+        {[] {}, {"UILobby/btnShop", "UIBank/chest1"}, "12 000"},
+        {[] { Balance().RewardAds = 1500; }, {"UILobby/btnPortal"}, "1 500"},
+        {[] { Player().Skins().AddCards(Player().CurrentSkin(), 2500); }, {"UILobby/btnChangeHero"}, "2 500"},
+        {[] { Reward{RewardType::Miner}.Take(false); }, {}, "/1 200"},
+        {[] {}, {"UILobby/minerBtn"}, "/1 200"},
+        {[] { Core::UI->exp->Show(14, 1230, 0, 1360); }, {}, "1 230 / 1 360"},
+        // Last, since offers pop up in the lobby from then on.
+        {[] {
+             Balance().Level = 6;
+             Player().Stats().GamesPlayed = 3;
+             for (const ArenaData& arena : Catalogue().Worlds.GetWorld(1)->arenas) Player().CompleteArana(arena.id);
+         },
+         {"UILobby/btnShop"},
+         "15 000"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.amount);
+        for (UIBase* open : Core::UI->Screens()) open->Hide();
+        Core::UI->SetState(UIState::Lobby);
+        Do("run 0.5");
+        screen.prepare();
+        for (const char* button : screen.taps) Tap(button);
+        Do("run 1");
+        ExpectGrouped(screen.amount);
+    }
+}
+
+}  // namespace
+}  // namespace Zorvane
