@@ -17,16 +17,18 @@ constexpr double kSecondsBeforeRetry = 5;
 
 }  // namespace
 
-// In both, the worker comes last: it starts after the fields that it uses, and is joined before they go.
+// A read may never return (a stuck disk, or a pipe in the file's place), so the reader owns what it fills.
 struct ProfileFile::ThreadLoader {
-    fs::path path = Path();
-    std::optional<std::string> result;  // empty for no file, nothing for one that cannot be read
-    Worker _thread{[this] {
+    struct Result {
+        std::string text;
         std::error_code error;
-        result = fs::exists(path, error) || error ? ReadFile(path) : "";
-    }};
+    };
+    const std::shared_ptr<Result> stored = std::make_shared<Result>();
+    Worker _thread{[path = Path(), stored = stored] { stored->text = ReadFile(path, stored->error, kMostBytesToRead); },
+                   Worker::Ending::MayHang};
 };
 
+// The worker comes last: it starts after the fields that it uses, and is joined before they go.
 struct ProfileFile::ThreadSaver {
     std::string bytes;
     fs::path path = Path();
@@ -52,12 +54,19 @@ bool ProfileFile::IsReading() const { return loader && loader->_thread.IsRunning
 
 bool ProfileFile::FinishReading(const std::function<void(std::string_view)>& parse) {
     if (!loader) return false;
-    const std::optional<std::string> stored = std::exchange(loader, nullptr)->result;
+    const std::shared_ptr<const ThreadLoader::Result> stored = std::exchange(loader, nullptr)->stored;
+    const bool tooLarge = stored->error == std::errc::file_too_large;
+    if (stored->error && !tooLarge && stored->error != std::errc::no_such_file_or_directory) {
+        // What could not be read may still be the player's: it stays as it is, and nothing takes its place.
+        Log::Error("Cannot read the profile, so nothing is saved until the game is started again: {}",
+                   stored->error.message());
+        return false;
+    }
     open = true;
-    if (stored == "") return false;
+    if (stored->text.empty() && !tooLarge) return false;
     try {
-        if (!stored) throw std::runtime_error("the file is not readable");
-        parse(StringCipher::Decrypt(*stored, BuildSettings::Get().savePassPhrase));
+        if (tooLarge) throw std::runtime_error(fmt::format("it holds more than {} bytes", kMostBytesToRead));
+        parse(StringCipher::Decrypt(stored->text, BuildSettings::Get().savePassPhrase));
         return true;
     } catch (const std::exception& error) {
         Log::Error("Cannot read the profile, so it is kept under another name: {}", error.what());

@@ -9,10 +9,16 @@
 namespace Zorvane {
 
 // The enciphered file that holds the profile, read and written on workers. Nothing that is on disk gets lost: writing
-// is refused until the file has been read, a file that made no sense is set aside before it is replaced, and a write
-// lands whole or not at all.
+// is refused until the file has been read, and for good when it could not be; a file that made no sense is set aside
+// before it is replaced, and a write lands whole or not at all.
 class ProfileFile {
 public:
+    // The largest profile that the game can make, enciphered, as the profile tests measure it from the catalogue:
+    // every list as long as it can grow, a thousand items, and every number as wide as a 64-bit one.
+    static constexpr size_t kLargestProfileBytes = 330'000;
+    // A file larger than this is no profile, and is set aside unread rather than deciphered in one long frame.
+    static constexpr size_t kMostBytesToRead = 100 * kLargestProfileBytes;
+
     ProfileFile();
     ~ProfileFile();
 
@@ -21,7 +27,7 @@ public:
     void StartReading();
     bool IsReading() const;
     // Once the reading has ended: hands the text to `parse`, which throws for one that makes no sense, and opens the
-    // file for writing. False when there was no profile in it.
+    // file for writing, unless it could not be read. False when there was no profile in it.
     bool FinishReading(const std::function<void(std::string_view)>& parse);
 
     // Open, idle and not in the pause that follows a failure.
@@ -33,7 +39,7 @@ public:
     // True once for each write that has failed.
     bool TakeFailure();
 
-    // Both wait for the workers, and refuse writes until the file has been read again.
+    // Both wait for the writer but not for a reader, and refuse writes until the file has been read again.
     void Close();
     void Delete();
 

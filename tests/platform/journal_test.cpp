@@ -1,6 +1,9 @@
 #include "platform/embedded/journal.h"
 
+#include <csignal>
+
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "engine/base/strings.h"
 #include "engine/system/device.h"
@@ -40,6 +43,36 @@ TEST_F(JournalTest, AFullJournalMakesWayForANewOneAndKeepsOnlyTheOneBefore) {
     }
     EXPECT_EQ(last, 11'999);
     EXPECT_GT(ReadFile(Device.dataDir / "events.1.jsonl")->size(), 1u << 19);
+}
+
+// A file size limit makes the same short write as a full disk: the line that crosses it is only partly taken.
+TEST_F(JournalTest, ALineThatTheDiskCannotHoldIsLeftOutWhole) {
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const std::filesystem::path path = Device.dataDir / "events.jsonl";
+    {
+        Platform::Journal journal("events");
+        journal.Write("first", {});
+        ASSERT_TRUE(journal.Flush());
+        const rlimit full{std::filesystem::file_size(path) + 100, unlimited.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        journal.Write("fits", {});
+        journal.Write("crosses", {{"padding", std::string(100, 'x')}});
+        EXPECT_FALSE(journal.Flush());
+        journal.Write("refused", {});
+        EXPECT_FALSE(journal.Flush());
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        journal.Write("after", {});
+    }
+    std::signal(SIGXFSZ, previousSignal);
+
+    const std::string lines = *ReadFile(path);
+    std::vector<std::string> events;
+    for (std::string_view line : Split(lines, '\n')) {
+        if (!line.empty()) events.push_back(nlohmann::json::parse(line).at("event"));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "fits", "after"}));
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
+#include <chrono>
 #include <fstream>
+#include <limits>
+#include <thread>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "core/build_settings.h"
 #include "core/string_cipher.h"
@@ -38,6 +45,33 @@ std::string Enciphered(std::string_view text) {
 json Stored() {
     return json::parse(
         StringCipher::Decrypt(ReadFile(ProfileFile::Path()).value(), BuildSettings::Get().savePassPhrase));
+}
+
+// Root reads any file. Without these two capabilities it is held to a file's permissions as any player is: on this
+// thread, and on the workers that it starts.
+class HeldToPermissions {
+public:
+    HeldToPermissions() { Set(false); }
+    ~HeldToPermissions() { Set(true); }
+
+private:
+    static void Set(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, caps), 0);
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            const uint32_t bit = 1u << cap;
+            caps[0].effective = on ? caps[0].effective | (caps[0].permitted & bit) : caps[0].effective & ~bit;
+        }
+        ASSERT_EQ(syscall(SYS_capset, &header, caps), 0);
+    }
+};
+
+void Widen(json& value) {
+    if (value.is_number()) value = std::numeric_limits<int64_t>::min();
+    if (value.is_structured()) {
+        for (json& inner : value) Widen(inner);
+    }
 }
 
 class ProfileOnDisk : public EngineTest {
@@ -143,6 +177,29 @@ TEST_F(ProfileOnDisk, ALateReaderHoldsSavesAndItsProfileWins) {
     EXPECT_EQ(Stored()["BalanceSave"]["hm"], 12);
 }
 
+TEST_F(ProfileOnDisk, AFileFarLargerThanAnyProfileIsSetAsideUnread) {
+    {
+        std::ofstream junk(path, std::ios::binary);
+        const std::string block(1 << 20, 'A');  // Base64 all through, the dearest junk to decipher
+        for (int i = 0; i < 50; ++i) junk << block;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Load();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(player.BalanceSave);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("more than")));
+    EXPECT_EQ(fs::file_size(path.string() + ".damaged1"), 50u << 20);
+    player.FlushLocal();
+    EXPECT_EQ(Stored()["PlayerName"], player.PlayerName);
+
+    std::error_code error;
+    fs::resize_file(path, 1000);
+    EXPECT_EQ(ReadFile(path, error, 1000).size(), 1000u);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(ReadFile(path, error, 999), "");
+    EXPECT_EQ(error, std::errc::file_too_large);
+}
+
 TEST_F(ProfileOnDisk, NothingIsWrittenBeforeTheLoadOrAfterADeletion) {
     data.Write("zodidi", Enciphered(kFullProfile));
     StartLoading();
@@ -191,6 +248,102 @@ TEST_F(StoredProfile, ChangesThatNobodyRecordedSurviveAPauseAndAQuit) {
     const json before = withoutVersion();
     LaunchToLobby();
     EXPECT_EQ(withoutVersion(), before);
+}
+
+TEST_F(StoredProfile, ASaveThatCannotBeReadIsTheProfileAgainOnceItCan) {
+    Balance().SoftMoney = 777;
+    Player().CallOnChanged(PlayerDataField::Balance);
+    Quit();
+    const fs::path path = data.path / "zodidi";
+    const std::optional<std::string> saved = ReadFile(path);
+    ASSERT_TRUE(saved);
+
+    fs::permissions(path, fs::perms::none);
+    {
+        const HeldToPermissions asAPlayer;
+        ASSERT_FALSE(ReadFile(path));
+        LaunchToLobby();
+        EXPECT_EQ(Balance().SoftMoney, 0);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("nothing is saved")));
+        Balance().SoftMoney = 5;
+        Player().CallOnChanged(PlayerDataField::Balance);
+        Do("run 1\npause 1");
+        Quit();
+    }
+    EXPECT_EQ(ReadFile(path), saved);
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged1"));
+
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    LaunchToLobby();
+    EXPECT_EQ(Balance().SoftMoney, 777);
+}
+
+TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
+    Quit();
+    const fs::path path = data.path / "zodidi";
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // with no writer, reading it blocks for good
+
+    // Should the game wait for the read after all, this ends it, so that the test fails instead of hanging.
+    std::atomic<bool> released = false;
+    std::jthread watchdog([&](std::stop_token done) {
+        for (int tenths = 0; tenths < 600; ++tenths) {
+            if (done.stop_requested()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        released = true;
+        std::ofstream(path) << "";
+    });
+
+    LaunchToLobby();
+    EXPECT_EQ(Balance().SoftMoney, 0);
+    Balance().SoftMoney = 5;
+    Player().CallOnChanged(PlayerDataField::Balance);
+    Do("run 1\npause 1");
+    const auto start = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    watchdog.request_stop();
+    watchdog.join();
+    EXPECT_FALSE(released);
+
+    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged1"));
+    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    if (const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);  // lets it end
+}
+
+// As long as the catalogue lets every list grow, a thousand items, and every number as wide as a 64-bit one.
+TEST_F(StoredProfile, NoProfileOutgrowsTheMeasureOfTheLargest) {
+    PlayerData player;
+    player.PlayerName.clear();
+    for (int i = 0; i < 24; ++i) player.PlayerName += "\U0001D56B";
+    PlayerBalance& balance = player.Balance();
+    size_t longestList = Catalogue().Skins.size();
+    for (const SkinData& hero : Catalogue().Skins) {
+        balance.Skins.push_back(hero.id);
+        balance.SkinsUpgrades.entries.push_back({hero.id});
+    }
+    for (const LeagueData& league : Catalogue().Worlds.leagues) {
+        for (const WorldData& world : league.worlds) {
+            for (const ArenaData& arena : world.arenas) balance.completeAranas.push_back(arena.id);
+        }
+    }
+    longestList = std::max({longestList, balance.completeAranas.size(), Core::WeaponsData->Weapons.size()});
+    for (const AppStoreProduct& product : Catalogue().AppStoreData.products) {
+        balance.Stats.purchasedProducts.push_back(product.androidId);
+    }
+    for (const DailyQuestData& quest : Catalogue().DailyQuestsData.QuestsDaily) {
+        balance.QuestsProgress.entries.push_back({.id = quest.id, .distinctValues = std::vector<int64_t>(longestList)});
+    }
+    balance.QuestsProgress.takenCases = {0, 1, 2};
+    for (const SpellData& spell : Catalogue().Spells.all) balance.SpellBook.entries.push_back({spell.stringId});
+    balance.vv = "";
+    player.Equipment().itemsData.resize(1000);
+
+    json widest = json::parse(ProfileJson::Write(player));
+    Widen(widest);
+    EXPECT_LE(Enciphered(widest.dump()).size(), ProfileFile::kLargestProfileBytes);
 }
 
 TEST_F(StoredProfile, GapsAndUnknownIdsLeaveAPlayableProfile) {

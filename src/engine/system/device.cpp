@@ -18,11 +18,18 @@ std::string DeviceState::CountryCode() const {
 
 std::string DeviceState::UniqueId() const {
     const auto path = dataDir / "device-id";
-    if (const auto stored = ReadFile(path); stored && !stored->empty()) return *stored;
+    std::error_code error;
+    const std::string stored = ReadFile(path, error);
+    if (!error && !stored.empty()) return stored;
 
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    if (const auto error = WriteFileAtomically(path, id)) Log::Error("Cannot keep the device id: {}", error.message());
+    if (error && error != std::errc::no_such_file_or_directory) {
+        // The one that cannot be read still names the player's account, so it is not replaced.
+        Log::Error("Cannot read the device id, so this launch uses one of its own: {}", error.message());
+    } else if (const auto written = WriteFileAtomically(path, id)) {
+        Log::Error("Cannot keep the device id: {}", written.message());
+    }
     return id;
 }
 

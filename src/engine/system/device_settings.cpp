@@ -14,6 +14,7 @@ std::filesystem::path path;
 json values = json::object();
 bool changed = false;
 bool lastSaveFailed = false;
+bool held = false;  // the file could not be read
 
 template <class Value>
 Value Get(std::string_view key, bool (json::*hasType)() const noexcept, Value fallback) {
@@ -44,12 +45,19 @@ void Remove(std::string_view key) { changed |= values.erase(std::string(key)) > 
 
 void Open(std::filesystem::path file) {
     path = std::move(file);
-    changed = lastSaveFailed = false;
+    changed = lastSaveFailed = held = false;
+    values = json::object();
     std::error_code error;
-    const bool exists = std::filesystem::exists(path, error) || error;
-    const std::optional<std::string> text = ReadFile(path);
-    // One that exists but cannot be read counts as damaged too, so that the next save does not replace it.
-    values = text ? json::parse(*text, nullptr, false) : exists ? json() : json::object();
+    const std::string text = ReadFile(path, error);
+    if (error == std::errc::no_such_file_or_directory) return;
+    if (error) {
+        // What could not be read may still hold the player's settings: it stays as it is, and nothing replaces it.
+        Log::Error("Cannot read the device settings, so none are saved until the game is started again: {}",
+                   error.message());
+        held = true;
+        return;
+    }
+    values = json::parse(text, nullptr, false);
     if (!values.is_object()) {
         Log::Warning("The device settings are damaged, so they are kept under another name; starting with none");
         values = json::object();
@@ -58,7 +66,7 @@ void Open(std::filesystem::path file) {
 }
 
 void Save() {
-    if (!changed) return;
+    if (!changed || held) return;
     const auto error = WriteFileAtomically(path, values.dump(1, ' ', false, json::error_handler_t::replace));
     if (error && !lastSaveFailed) Log::Error("Cannot save the device settings: {}", error.message());
     changed = lastSaveFailed = static_cast<bool>(error);

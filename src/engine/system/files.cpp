@@ -13,11 +13,14 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
+// Never a success, whatever the C library left in errno.
+std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
 std::error_code WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), "wb"));
     const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+    return written ? std::error_code() : LastError();
 }
 
 std::filesystem::path MakeUniqueFolder() {
@@ -29,12 +32,32 @@ std::filesystem::path MakeUniqueFolder() {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::string content = ReadFile(path, error);
+    if (error) return std::nullopt;
+    return content;
+}
+
+std::string ReadFile(const std::filesystem::path& path, std::error_code& error, size_t limit) {
+    error.clear();
     const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
+    if (!file) {
+        error = LastError();
+        return {};
+    }
     std::string content;
     char buffer[16384];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) content.append(buffer, count);
-    if (std::ferror(file.get())) return std::nullopt;
+    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        if (count > limit - content.size()) {
+            error = std::make_error_code(std::errc::file_too_large);
+            return {};
+        }
+        content.append(buffer, count);
+    }
+    if (std::ferror(file.get())) {
+        error = LastError();
+        return {};
+    }
     return content;
 }
 

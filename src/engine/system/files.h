@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace Zorvane {
 
 // Nothing when the file is missing or cannot be read to its end.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The same, with what went wrong: `no_such_file_or_directory` for a file that is not there, and `file_too_large` once
+// it holds more than `limit` bytes, of which it reads no further.
+std::string ReadFile(const std::filesystem::path& path, std::error_code& error, size_t limit = SIZE_MAX);
 
 // Writes "<path>.tmp", flushes it to the disk and renames it: whatever happens, `path` holds the old content or the
 // new.

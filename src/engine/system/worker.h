@@ -1,25 +1,41 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace Zorvane {
 
-// One job on a thread of its own. What the job wrote may be read once `IsRunning` is false. Destruction waits for it.
+// One job on a thread of its own. What the job wrote may be read once `IsRunning` is false. Destruction waits for it,
+// unless the job may hang: such a job owns everything that it touches, and is left to end, or not, on its own.
 class Worker {
 public:
-    explicit Worker(std::function<void()> job);
+    enum class Ending { Awaited, MayHang };
+
+    explicit Worker(std::function<void()> job, Ending ending = Ending::Awaited);
     ~Worker();
 
-    bool IsRunning() const { return running; }
-    void Wait() const { running.wait(true); }
+    bool IsRunning() const;
+    void Wait() const;
 
-    // For hosts whose clock runs faster than the disk: blocks until no worker is running.
+    // For hosts whose clock runs faster than the disk: blocks until no worker is running, though for none longer than
+    // `kSecondsToHang` from its start, as a device goes on without a job that hangs.
     static void WaitForAll();
+    static constexpr int kSecondsToHang = 3;
 
 private:
-    std::atomic<bool> running = true;
+    struct State {
+        mutable std::mutex mutex;
+        mutable std::condition_variable ended;
+        bool running = true;
+    };
+
+    Ending ending;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::shared_ptr<State> state = std::make_shared<State>();
     std::thread thread;
 };
 

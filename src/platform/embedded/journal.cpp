@@ -1,6 +1,11 @@
 #include "platform/embedded/journal.h"
 
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
@@ -8,24 +13,83 @@
 namespace Zorvane::Platform {
 namespace {
 
-constexpr std::streamoff kFullBytes = 1 << 20;
+constexpr size_t kFullBytes = 1 << 20;
+constexpr size_t kBufferBytes = 8192;
+
+// How many of the bytes the file took.
+size_t WriteAll(int file, std::string_view bytes) {
+    size_t taken = 0;
+    while (taken < bytes.size()) {
+        const ssize_t written = ::write(file, bytes.data() + taken, bytes.size() - taken);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        taken += written;
+    }
+    return taken;
+}
 
 }  // namespace
 
 Journal::Journal(std::string_view name) : path((Device.dataDir / name).concat(".jsonl")) {}
 
+Journal::~Journal() {
+    Flush();
+    close();
+}
+
+bool Journal::open() {
+    if (file >= 0) return true;
+    file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const off_t end = file < 0 ? -1 : ::lseek(file, 0, SEEK_END);
+    if (end < 0) close();
+    size = std::max<off_t>(end, 0);
+    return file >= 0;
+}
+
+void Journal::close() {
+    if (file >= 0) ::close(file);
+    file = -1;
+}
+
 void Journal::Write(std::string_view event, const nlohmann::json& parameters) {
-    if (!file.is_open()) file.open(path, std::ios::app | std::ios::ate);
     const nlohmann::json line{{"time", (Clock::UtcTicks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond},
                               {"event", event},
                               {"parameters", parameters}};
-    file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (file && file.tellp() < kFullBytes) return;
-
-    const bool full = file.good();
-    file = std::ofstream();
+    pending += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    pending += '\n';
+    if (!open()) {
+        pending.clear();  // nowhere to keep them
+        return;
+    }
+    if (size + pending.size() < kFullBytes) {
+        if (pending.size() >= kBufferBytes) Flush();
+        return;
+    }
+    if (!Flush()) return;
+    close();
     std::error_code ignored;
-    if (full) std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".1.jsonl"), ignored);
+    std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".1.jsonl"), ignored);
+}
+
+bool Journal::Flush() {
+    if (pending.empty()) return true;
+    if (!open()) {
+        pending.clear();
+        return false;
+    }
+    if (torn) pending.insert(0, 1, '\n');
+    const std::string lines = std::exchange(pending, {});
+    const size_t taken = WriteAll(file, lines);
+    if (taken == lines.size()) {
+        size += taken;
+        torn = false;
+        return true;
+    }
+    // A full disk takes a part of a line: that part goes again, so that no later line runs on from it.
+    const size_t whole = taken == 0 ? 0 : lines.rfind('\n', taken - 1) + 1;
+    torn = whole < taken && ::ftruncate(file, static_cast<off_t>(size + whole)) != 0;
+    close();
+    return false;
 }
 
 }  // namespace Zorvane::Platform

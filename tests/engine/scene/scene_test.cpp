@@ -157,7 +157,7 @@ TEST_F(SceneTest, TransformsAreLeftHandedAndFollowTheirParents) {
     }
 }
 
-TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElseAndSetsADamagedFileAside) {
+TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElseAndSetsADamagedFileAsideButNoUnreadableOne) {
     DeviceSettings::SetFloat("volume", 0.25f);
     DeviceSettings::SetString("name", "勇者");
     NewScript()->node->MakePersistent();
@@ -186,9 +186,19 @@ TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElseAndSetsADamagedFileAsid
     engine.reset();
     std::filesystem::remove(data.path / "settings.json");
     std::filesystem::create_directory(data.path / "settings.json");  // exists, and cannot be read even by root
+    std::filesystem::remove(data.path / "device-id");
+    std::filesystem::create_directory(data.path / "device-id");
     Launch();
     EXPECT_EQ(DeviceSettings::GetInt("fresh"), 0);
-    EXPECT_TRUE(std::filesystem::is_directory(data.path / "settings.json.damaged2"));
+    DeviceSettings::SetInt("fresh", 2);
+    EXPECT_THAT(Device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
+    engine.reset();
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the device settings"),
+                                                       testing::HasSubstr("Cannot read the device id")));
+    for (const char* name : {"settings.json", "device-id"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(data.path / name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path / "settings.json.damaged2"));
 }
 
 }  // namespace
