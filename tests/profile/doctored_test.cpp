@@ -27,7 +27,7 @@ struct Damage {
     // player's account).
     enum class In { File, BackendCopy, BackendRows } in = In::File;
     const char* sql = "";
-    const char* error = nullptr;  // part of the one error that names the damage
+    const char* error = nullptr;  // what every error logged names; without it, none may be
     std::function<void(PlayerData&)> check = [](PlayerData&) {};
 };
 
@@ -55,7 +55,7 @@ protected:
         if (*damage.sql) backend.Run(damage.sql, {account});
     }
 
-    // What a player does first: the portal, the leaderboards and a match.
+    // What a player does first: a summon at the portal, a look at the lobby's screens, and a match.
     void PlayOn() {
         Balance().PortalCrystals = 10;
         Core::UI->SetState(UIState::Portal);
@@ -85,6 +85,72 @@ protected:
 TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     using In = Damage::In;
     const Damage damages[] = {
+        {.name = "a league past the last",
+         .balance = {{"l", 3}},
+         .error = "league",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.Balance().currentLeague, 2); }},
+        {.name = "no hero at all",
+         .balance = {{"ss", json::array()}, {"cs", 4}, {"su", {{"p", 99}}}},
+         .error = "hero",
+         .check = [](PlayerData& player) { EXPECT_THAT(player.Balance().Skins, ElementsAre(1)); }},
+        {.name = "only heroes that are not in the game",
+         .balance = {{"ss", {77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92}},
+                     {"cs", 77},
+                     {"su", {{"p", 99}}}},
+         .error = "hero",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.CurrentSkin(), 1); }},
+        {.name = "a null among the heroes' levels",
+         .balance = {{"ss", {1, 4}},
+                     {"su", {{"p", 99}, {"i", {1, nullptr, 4}}, {"l", {5, 7, 9}}, {"c", {1, 2, nullptr}}}}},
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_EQ(player.Skins().GetSkinLevel(4), 9);
+                 EXPECT_EQ(player.Skins().GetCardsNumber(4), 0);
+             }},
+        {.name = "a null in the spell book",
+         .balance = {{"sb", {{"b", {nullptr, "fireball"}}, {"k", {nullptr, 120}}, {"r", {3, nullptr}}}}},
+         .check = [](PlayerData& player) { EXPECT_EQ(player.Balance().SpellBook.GetKills("fireball"), 120); }},
+        {.name = "a null item",
+         .equipment = {{"d", {nullptr, {7, 1, 0, 3}}}, {"w", 7}, {"n", 7}},
+         .error = "item",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.CurrentWeapon(), 1); }},
+        {.name = "the last item id at the limit",
+         .equipment = {{"n", 2147483647}},
+         .error = "item",
+         .check =
+             [](PlayerData& player) {
+                 const int before = player.Equipment().n;
+                 EXPECT_GT(player.Equipment().AddWeapon(2).i, before);
+             }},
+        {.name = "items that are not in the game",
+         .equipment = {{"d", {{1, 999, 0, 0}, {2, 999, 2, 0}, {3, 999, 1, 0}, {4, 5, 3, 0}, {5, 1, 0, 0}}},
+                       {"w", 1},
+                       {"a", 2},
+                       {"r1", 3},
+                       {"r2", 4},
+                       {"n", 5}},
+         .error = "item",
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_TRUE(std::ranges::all_of(player.Equipment().itemsData, &PlayerEquipmentItem::IsInCatalogue));
+                 EXPECT_EQ(player.CurrentWeapon(), 1);
+             }},
+        {.name = "sums at the limit",
+         .balance = {{"sm", 9223372036854775807}},
+         .error = "coins",
+         .check =
+             [](PlayerData& player) {
+                 player.AddMoney(MoneyType::Soft, 100, "test", "test");
+                 EXPECT_GT(player.Balance().SoftMoney, 0);
+             }},
+        {.name = "a copy on the backend with a league past the last",
+         .balance = {{"l", 7}},
+         .in = In::BackendCopy,
+         .error = "league"},
+        {.name = "a copy on the backend without heroes",
+         .balance = {{"ss", json::array()}, {"su", {{"p", 99}}}},
+         .in = In::BackendCopy,
+         .error = "hero"},
         {.name = "a null in the backend's user data",
          .in = In::BackendRows,
          .sql = "REPLACE INTO user_data VALUES (?1, 'Balance', NULL)",
