@@ -90,8 +90,10 @@ public:
     const AppStoreProduct* GetAppStoreProductById(std::string_view id) const;
     const AppStoreProduct* GetAppStoreProductByPlatformId(std::string_view platformId) const;
 
-    // Draws what the hero portal gives next, without granting it.
+    // Draws what the hero portal gives next, without granting it. Nothing when the player owns no hero of the
+    // catalogue, which no card could be of; `CanDealPortalCard` tells that beforehand.
     std::optional<Reward> GetPortalReward(bool forceNewHero) const;
+    bool CanDealPortalCard() const;
     Reward GetRandomCaseReward(CaseRewardType rewardType) const;
 
     // The matches played with each hero, counted in the device settings.

@@ -50,6 +50,12 @@ std::optional<Reward> heroReward() {
 
 }  // namespace
 
+bool GameData::CanDealPortalCard() const {
+    const auto owned = [](const SkinData& hero) { return hero.availableForPurchase && Core::Player->HasSkin(hero.id); };
+    return Core::Player->Skins().GetPortalOpens() < std::ssize(FirstSkinPortalRewards) ||
+           std::ranges::any_of(Skins, owned);
+}
+
 std::optional<Reward> GameData::GetPortalReward(bool forceNewHero) const {
     SkinsUpgrades& heroes = Core::Player->Skins();
     if (const int opens = heroes.GetPortalOpens(); opens < std::ssize(FirstSkinPortalRewards)) {

@@ -126,8 +126,13 @@ int PlayerEquipment::FirstOwnedOrGranted(ItemType type, int defaultId) {
 }
 
 void PlayerEquipment::OptimizeIds() {
+    if (Renumber()) RecordChange();
+}
+
+bool PlayerEquipment::Renumber() {
     int count = 0;
-    if (std::ranges::all_of(itemsData, [&](const PlayerEquipmentItem& item) { return item.i == ++count; })) return;
+    if (std::ranges::all_of(itemsData, [&](const PlayerEquipmentItem& item) { return item.i == ++count; }))
+        return false;
 
     // A slot that named no item is left empty, or its stale id would come to name another.
     const PlayerEquipment old = *this;
@@ -140,7 +145,7 @@ void PlayerEquipment::OptimizeIds() {
         if (const auto* slot = std::ranges::find_if(slots, wears); slot != std::end(slots)) *slot->second = item.i;
     }
     n = count + 2;
-    RecordChange();
+    return true;
 }
 
 StatsContainer PlayerEquipment::GetStats() const {

@@ -43,6 +43,8 @@ struct PlayerEquipment {
     void CheckCurrentEquip();
     // Numbers the instances from 1 in inventory order. Copies of items made before are stale afterwards.
     void OptimizeIds();
+    // The same with no change recorded, for a record that is being read. True when an id has changed.
+    bool Renumber();
     // What is worn and the current hero, together.
     StatsContainer GetStats() const;
 

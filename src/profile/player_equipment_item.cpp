@@ -19,8 +19,7 @@ const EquipItemData* WearableOf(const PlayerEquipmentItem& item) {
 }  // namespace
 
 bool PlayerEquipmentItem::IsInCatalogue() const {
-    const WeaponData* weapon = WeaponOf(*this);
-    return weapon ? weapon->id != 0 : WearableOf(*this) != nullptr;
+    return t == PlayerEquipmentItemType::w ? Core::WeaponsData->FindWeapon(c) != nullptr : WearableOf(*this) != nullptr;
 }
 
 Quality PlayerEquipmentItem::GetQuality() const {

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/core.h"
+#include "data/game_data.h"
+#include "data/weapons_data.h"
+#include "engine/system/log.h"
 #include "profile/player_data.h"
 
 namespace Zorvane::ProfileJson {
@@ -11,8 +15,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Row = std::vector<int64_t>;
 
-// Far above anything that play reaches, and far enough below the limit of an int for the rules to add to it.
+// Far above anything that play reaches, and far enough below the limits of an int and of an int64_t for the rules to
+// add to them.
 constexpr int kLargestCount = 1'000'000;
+constexpr int64_t kLargestSum = 1'000'000'000'000'000'000;
 
 template <class Given, class Record>
 concept Is = std::same_as<std::remove_const_t<Given>, Record>;
@@ -207,25 +213,92 @@ struct Reader {
     static void Decode(const Json& json, std::vector<T>& list) {
         Expect(json.is_array(), "a list");
         list.clear();
+        // A null keeps its place, so that the lists of one record stay in step.
         for (const Json& item : json) {
-            if (!item.is_null()) Decode(item, list.emplace_back());
+            T& value = list.emplace_back();
+            if (!item.is_null()) Decode(item, value);
         }
     }
 };
 
-// These index tables, so a stray value must not reach the rules.
-void BringIntoRange(PlayerBalance& balance) {
-    for (int* count : {&balance.Level, &balance.currentLeague, &balance.TrophyRoadLastFreeRewardTaken,
-                       &balance.TrophyRoadLastVipRewardTaken, &balance.Timers.dailyRewardsTaken,
-                       &balance.SkinsUpgrades.portalOpens}) {
-        *count = std::clamp(*count, 0, kLargestCount);
-    }
-    for (auto& hero : balance.SkinsUpgrades.entries) hero.level = std::clamp(hero.level, 1, SkinsUpgrades::kMaxLevel);
+// Each names what it changes, so that a damaged save can be told from a fault of the game.
+template <class T>
+void Hold(T& value, std::type_identity_t<T> low, std::type_identity_t<T> high, std::string_view what) {
+    if (value >= low && value <= high) return;
+    const T held = std::clamp(value, low, high);
+    Log::Error("The profile's value for {}, {}, is out of range and taken as {}", what, value, held);
+    value = held;
 }
 
-// An id that is issued twice would make two items one.
+// What indexes a table must not stray from it, and what the rules add to must stay far enough from the limit of its
+// type. The catalogue, once it is loaded, bounds the league.
+void BringIntoRange(PlayerBalance& balance) {
+    constexpr int kNoLeast = std::numeric_limits<int>::min();
+    constexpr int64_t kNoLeastSum = std::numeric_limits<int64_t>::min();
+    for (auto [index, what] : {std::pair{&balance.Level, "level"},
+                               {&balance.TrophyRoadLastFreeRewardTaken, "trophy road"},
+                               {&balance.TrophyRoadLastVipRewardTaken, "VIP trophy road"},
+                               {&balance.Timers.dailyRewardsTaken, "count of daily bonuses"},
+                               {&balance.SkinsUpgrades.portalOpens, "count of portal opens"}}) {
+        Hold(*index, 0, kLargestCount, what);
+    }
+    for (auto [count, what] : {std::pair{&balance.Exp, "experience"},
+                               {&balance.Timers.numberOfGeneralCasePickups, "count of free chests"},
+                               {&balance.Timers.numberOfHardPickups, "count of free gems"},
+                               {&balance.Timers.numberOfSoftPickups, "count of free coins"}}) {
+        Hold(*count, kNoLeast, kLargestCount, what);
+    }
+    for (auto [sum, what] : {std::pair{&balance.SoftMoney, "coins"},
+                             {&balance.HardMoney, "gems"},
+                             {&balance.Key1, "keys"},
+                             {&balance.Key2, "second keys"},
+                             {&balance.PortalCrystals, "portal crystals"},
+                             {&balance.RewardAds, "ad tickets"},
+                             {&balance.MinerTotalCollected, "miner's takings"},
+                             {&balance.Stats.GamesPlayed, "games"},
+                             {&balance.Stats.Chest1Opened, "chests"},
+                             {&balance.Stats.Chest2Opened, "second chests"}}) {
+        Hold(*sum, kNoLeastSum, kLargestSum, what);
+    }
+    const int leagues = Core::GameData ? static_cast<int>(Core::GameData->Worlds.leagues.size()) : kLargestCount;
+    Hold(balance.currentLeague, 0, leagues - 1, "league");
+
+    for (auto& hero : balance.SkinsUpgrades.entries) {
+        Hold(hero.level, 1, SkinsUpgrades::kMaxLevel, "hero level");
+        Hold(hero.cards, kNoLeast, kLargestCount, "count of hero cards");
+    }
+    for (auto& spell : balance.SpellBook.entries) {
+        Hold(spell.kills, kNoLeastSum, kLargestSum, "count of spell kills");
+        Hold(spell.rewardsTaken, kNoLeast, kLargestCount, "count of spell rewards");
+    }
+    for (auto& quest : balance.QuestsProgress.entries) Hold(quest.number, kNoLeastSum, kLargestSum, "quest progress");
+
+    if (std::ranges::find(balance.Skins, kStartingSkinId) == balance.Skins.end()) {
+        Log::Error("The profile's heroes lacked the first, which every player owns; it is given back");
+        balance.Skins.insert(balance.Skins.begin(), kStartingSkinId);
+    }
+}
+
+// An item that the catalogue lacks has no name, look or stats to show. An id that is issued twice would make two items
+// one, and one past the limit of an int would be negative.
 void BringIntoRange(PlayerEquipment& equipment) {
-    for (const PlayerEquipmentItem& item : equipment.itemsData) equipment.n = std::max(equipment.n, item.i);
+    if (Core::GameData && Core::WeaponsData) {
+        const auto unknown = [](const PlayerEquipmentItem& item) { return !item.IsInCatalogue(); };
+        if (const auto dropped = std::erase_if(equipment.itemsData, unknown)) {
+            Log::Error("The profile held {} items that the game does not know, which are left out", dropped);
+        }
+    }
+    int largest = 0;
+    for (PlayerEquipmentItem& item : equipment.itemsData) {
+        Hold(item.p, std::numeric_limits<int>::min(), kLargestCount, "item's upgrade points");
+        largest = std::max(largest, item.i);
+    }
+    if (largest > kLargestCount) {
+        Log::Error("The profile's item ids reached {}, out of range, and the items are numbered afresh", largest);
+        equipment.Renumber();
+    } else {
+        Hold(equipment.n, largest, kLargestCount, "last item id");
+    }
 }
 
 void BringIntoRange(PlayerData& player) {

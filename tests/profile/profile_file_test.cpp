@@ -365,7 +365,7 @@ TEST_F(StoredProfile, GapsAndUnknownIdsLeaveAPlayableProfile) {
         EXPECT_GT(Player().Equipment().GetStats().health, 0);
         EXPECT_EQ(Player().QuestsProgress().TotalProgress(), 200);
         EXPECT_TRUE(Catalogue().GetPortalReward(false));
-        EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("not found weapon")));
+        EXPECT_THAT(log.TakeErrors(), testing::Each(testing::StartsWith("The profile")));
     }
 }
 

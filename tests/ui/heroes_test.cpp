@@ -154,6 +154,21 @@ TEST_F(HeroScreens, TheLastLevelLeavesNothingToBuy) {
     Look("skin_info");
 }
 
+TEST_F(HeroScreens, ASummonThatCouldDealNoCardTakesNothing) {
+    Heroes().portalOpens = 99;
+    Balance().Skins = {77};
+    Balance().PortalCrystals = 200;
+    Balance().RewardAds = 10;
+    Balance().HardMoney = 100;
+    Core::UI->SetState(UIState::Portal);
+    const nlohmann::json before = Profile();
+    for (const char* summon : {"commonCallBtn", "adsCallBtn", "ultraCallBtn"}) {
+        Tap(fmt::format("UISkinsPortal/{}", summon));
+        EXPECT_EQ(Profile(), before) << summon;
+        EXPECT_EQ(Core::UI->state(), UIState::Portal) << summon;
+    }
+}
+
 TEST_F(HeroScreens, OpenAllTurnsOnlyWhatLiesFaceDown) {
     Heroes().portalOpens = 99;
     Balance().PortalCrystals = 10;

@@ -17,6 +17,11 @@ void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(connection.get()));
 }
 
+std::optional<int64_t> Database::Row::Number(int column) const {
+    const auto* number = std::get_if<int64_t>(&cells.at(column));
+    return number ? std::optional(*number) : std::nullopt;
+}
+
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
@@ -31,13 +36,18 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     std::vector<Row> rows;
     int status = SQLITE_OK;
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
-        std::vector<Value>& cells = rows.emplace_back().cells;
+        auto& cells = rows.emplace_back().cells;
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-            if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                cells.emplace_back(std::string(text, sqlite3_column_bytes(statement, column)));
-            } else {
-                cells.emplace_back(static_cast<int64_t>(sqlite3_column_int64(statement, column)));
+            switch (sqlite3_column_type(statement, column)) {
+                case SQLITE_TEXT: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                    cells.emplace_back(std::string(text, sqlite3_column_bytes(statement, column)));
+                    break;
+                }
+                case SQLITE_INTEGER:
+                    cells.emplace_back(static_cast<int64_t>(sqlite3_column_int64(statement, column)));
+                    break;
+                default: cells.emplace_back(); break;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,11 +19,14 @@ class Database {
 public:
     using Value = std::variant<int64_t, std::string>;
 
+    // The file may have been edited by hand, so a cell can hold anything. What the game never stores, a NULL, a real
+    // or a blob, reads as neither a number nor a text.
     struct Row {
-        std::vector<Value> cells;
+        std::vector<std::variant<std::monostate, int64_t, std::string>> cells;
 
-        int64_t Number(int column) const { return std::get<int64_t>(cells[column]); }
-        const std::string& Text(int column) const { return std::get<std::string>(cells[column]); }
+        std::optional<int64_t> Number(int column) const;
+        // Null for a cell that holds no text.
+        const std::string* Text(int column) const { return std::get_if<std::string>(&cells.at(column)); }
     };
 
     explicit Database(const std::filesystem::path& file);

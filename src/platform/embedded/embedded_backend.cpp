@@ -7,6 +7,7 @@
 #include "engine/base/parse.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
+#include "engine/system/log.h"
 #include "engine/system/resources.h"
 
 namespace Zorvane::Platform {
@@ -23,6 +24,14 @@ constexpr const char* kSchema[] = {
 };
 
 std::string PlayerId(int64_t account) { return fmt::format("{:016X}", account); }
+
+// A score as the leaderboards show it; nothing when the cell holds no number.
+std::optional<int> Score(const Database::Row& row, int column) {
+    const std::optional<int64_t> value = row.Number(column);
+    if (!value) return std::nullopt;
+    return static_cast<int>(
+        std::clamp<int64_t>(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -44,7 +53,7 @@ void EmbeddedBackend::Serve(Request request, OnError error) {
         try {
             if (!database) OpenDatabase();
             database->InTransaction([&] { answer = request(); });
-        } catch (const std::runtime_error& failure) {
+        } catch (const std::exception& failure) {
             return error({fmt::format("The backend refused: {}", failure.what())});
         }
         answer();
@@ -68,8 +77,10 @@ void EmbeddedBackend::LoginWithDeviceId(std::string deviceId, OnSuccess<std::str
             "INSERT INTO accounts (device, country, last_login) VALUES (?1, ?2, ?3)"
             " ON CONFLICT (device) DO UPDATE SET country = ?2, last_login = ?3 RETURNING id",
             {deviceId, Device.CountryCode(), Clock::UtcTicks()});
+        const std::optional<int64_t> account = rows.at(0).Number(0);
+        if (!account) throw std::runtime_error("the account has no number");
         return [=, this] {
-            player = rows.at(0).Number(0);
+            player = *account;
             success(PlayerId(player));
         };
     };
@@ -81,7 +92,12 @@ void EmbeddedBackend::GetUserData(std::string playerId, OnSuccess<UserData> succ
         if (playerId != PlayerId(Player())) throw std::runtime_error("that is another player's data");
         UserData data;
         for (const auto& row : database->Run("SELECT key, value FROM user_data WHERE account = ?", {player})) {
-            data[row.Text(0)] = row.Text(1);
+            const std::string *key = row.Text(0), *value = row.Text(1);
+            if (key && value) {
+                data[*key] = *value;
+            } else {
+                Log::Error("The user data under {} is no text, and is left out", key ? *key : "a key that is no text");
+            }
         }
         return std::bind_front(success, data);
     };
@@ -151,11 +167,24 @@ Leaderboard EmbeddedBackend::Ranking(const std::string& board) {
          database->Run("SELECT id, name, value, last_login, country FROM scores JOIN accounts ON account = id"
                        " WHERE board = ? AND period = ? ORDER BY value DESC, id",
                        {board, CurrentPeriod(board)})) {
-        LeaderboardEntry entry{PlayerId(row.Number(0)),         row.Text(1),   static_cast<int>(ranking.size()),
-                               static_cast<int>(row.Number(2)), row.Number(3), row.Text(4)};
+        const std::optional<int64_t> account = row.Number(0), lastLogin = row.Number(3);
+        const std::optional<int> value = Score(row, 2);
+        const std::string *name = row.Text(1), *country = row.Text(4);
+        if (!account || !value || !lastLogin || !name || !country) {
+            Log::Error("A score on {} or its account is not as stored, and is left out", board);
+            continue;
+        }
+        LeaderboardEntry entry{PlayerId(*account), *name,   static_cast<int>(ranking.size()), *value,
+                               *lastLogin,         *country};
         for (const auto& score :
-             database->Run("SELECT board, value FROM scores WHERE account = ? AND period = 0", {row.Number(0)})) {
-            entry.statistics.push_back({score.Text(0), static_cast<int>(score.Number(1))});
+             database->Run("SELECT board, value FROM scores WHERE account = ? AND period = 0", {*account})) {
+            const std::string* statistic = score.Text(0);
+            const std::optional<int> statisticValue = Score(score, 1);
+            if (statistic && statisticValue) {
+                entry.statistics.push_back({*statistic, *statisticValue});
+            } else {
+                Log::Error("A score of player {} is not as stored, and is left out", entry.playerId);
+            }
         }
         ranking.push_back(std::move(entry));
     }

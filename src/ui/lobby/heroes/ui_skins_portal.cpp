@@ -110,15 +110,19 @@ void UISkinsPortal::showExits(bool allTurned) {
     for (Button* button : openAllBtns) button->node->SetActive(!allTurned);
 }
 
+// A summon that could deal no card takes nothing.
 void UISkinsPortal::summonCommon() {
+    if (!Core::GameData->CanDealPortalCard()) return;
     if (Pay(MoneyType::PortalCrystals, kCommonPrice, "common")) deal(Mode::Common, {&commonCard, 1});
 }
 
 void UISkinsPortal::summonForTickets() {
+    if (!Core::GameData->CanDealPortalCard()) return;
     if (Pay(MoneyType::RewardAds, rewardAdsPrice, "ads")) deal(Mode::Ads, adsCards);
 }
 
 void UISkinsPortal::summonUltra() {
+    if (!Core::GameData->CanDealPortalCard()) return;
     const int lucky = Random.Range(0, static_cast<int>(ultraCards.size()));
     const bool paid =
         Pay(MoneyType::PortalCrystals, ultraCallPrice, "ultra") || Pay(MoneyType::Hard, kUltraGemPrice, "ultra");
@@ -129,7 +133,6 @@ void UISkinsPortal::deal(Mode mode, std::span<PortalCardUI* const> cards, int lu
     cardsNumberToOpen = static_cast<int>(cards.size());
     SetMode(mode);
     for (int i = 0; i < std::ssize(cards); ++i) {
-        // The starting hero is always owned, so there is always a card to draw.
         const Reward reward = Core::GameData->GetPortalReward(i == lucky).value();
         reward.Take(false);
         cards[i]->SetReward(reward);

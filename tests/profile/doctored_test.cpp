@@ -1,0 +1,192 @@
+#include <functional>
+
+#include "core/build_settings.h"
+#include "core/string_cipher.h"
+#include "engine/system/files.h"
+#include "platform/embedded/database.h"
+#include "support/lobby_journey.h"
+#include "ui/ui_core.h"
+
+namespace Zorvane {
+namespace {
+
+using nlohmann::json;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// A save or a backend copy that someone has edited, and what the game must make of it.
+struct Damage {
+    const char* name;
+    json balance = json::object();    // merged into the stored balance
+    json equipment = json::object();  // merged into the stored inventory
+    // Where the damage lies: in the file, in a newer copy on the backend, or in the backend's rows (SQL, with ?1 the
+    // player's account).
+    enum class In { File, BackendCopy, BackendRows } in = In::File;
+    const char* sql = "";
+    const char* error = nullptr;  // what every error logged names; without it, none may be
+    std::function<void(PlayerData&)> check = [](PlayerData&) {};
+};
+
+class DoctoredSave : public LobbyJourney {
+protected:
+    void SetUp() override {}
+
+    void Doctor(const Damage& damage) {
+        const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+        json stored = json::parse(StringCipher::Decrypt(ReadFile(data.path / "zodidi").value(), passPhrase));
+        json& balance = stored["BalanceSave"];
+        balance.merge_patch(damage.balance);
+        stored["EquipmentSave"].merge_patch(damage.equipment);
+
+        Platform::Database backend(data.path / "backend.sqlite");
+        const int64_t account = backend.Run("SELECT id FROM accounts").at(0).Number(0).value();
+        if (damage.in == Damage::In::BackendCopy) {
+            json copy = balance;
+            copy["v"] = balance["v"].get<int64_t>() + 100;
+            backend.Run("REPLACE INTO user_data VALUES (?, 'Balance', ?)", {account, copy.dump()});
+            backend.Run("REPLACE INTO user_data VALUES (?, 'Equipment', ?)", {account, stored["EquipmentSave"].dump()});
+        } else if (damage.in == Damage::In::File) {
+            data.Write("zodidi", StringCipher::Encrypt(stored.dump(), passPhrase));
+        }
+        if (*damage.sql) backend.Run(damage.sql, {account});
+    }
+
+    // What a player does first: a summon at the portal, a look at the lobby's screens, and a match.
+    void PlayOn() {
+        Balance().PortalCrystals = 10;
+        Core::UI->SetState(UIState::Portal);
+        Tap("UISkinsPortal/commonCallBtn");
+        Tap("UISkinsPortal/commonCard");
+        EXPECT_EQ(Balance().PortalCrystals, 0);
+        Tap("UISkinsPortal/commonClose");
+        Core::UI->SetState(UIState::Lobby);
+
+        for (const char* screen : {"UILobby/btnTrophy", "UILobby/btnQuests", "UILobby/btnSpellbook"}) {
+            Tap(screen);
+            Do("run 0.5");
+            GoBack();
+        }
+        Tap("UILobby/btnLeaderboards");
+        Tap("UILeaderboards/totalBtn");
+        Do("run 1");
+        GoBack();
+
+        Tap("UILobby/btnPlay");
+        Tap("UIGameWorlds/world1");
+        Do("until uiState Game 10\nrun 3");
+        EXPECT_EQ(Do("state")["match"]["state"], "Game");
+    }
+};
+
+TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
+    using In = Damage::In;
+    const Damage damages[] = {
+        {.name = "a league past the last",
+         .balance = {{"l", 3}},
+         .error = "league",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.Balance().currentLeague, 2); }},
+        {.name = "no hero at all",
+         .balance = {{"ss", json::array()}, {"cs", 4}, {"su", {{"p", 99}}}},
+         .error = "hero",
+         .check = [](PlayerData& player) { EXPECT_THAT(player.Balance().Skins, ElementsAre(1)); }},
+        {.name = "only heroes that are not in the game",
+         .balance = {{"ss", {77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92}},
+                     {"cs", 77},
+                     {"su", {{"p", 99}}}},
+         .error = "hero",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.CurrentSkin(), 1); }},
+        {.name = "a null among the heroes' levels",
+         .balance = {{"ss", {1, 4}},
+                     {"su", {{"p", 99}, {"i", {1, nullptr, 4}}, {"l", {5, 7, 9}}, {"c", {1, 2, nullptr}}}}},
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_EQ(player.Skins().GetSkinLevel(4), 9);
+                 EXPECT_EQ(player.Skins().GetCardsNumber(4), 0);
+             }},
+        {.name = "a null in the spell book",
+         .balance = {{"sb", {{"b", {nullptr, "fireball"}}, {"k", {nullptr, 120}}, {"r", {3, nullptr}}}}},
+         .check = [](PlayerData& player) { EXPECT_EQ(player.Balance().SpellBook.GetKills("fireball"), 120); }},
+        {.name = "a null item",
+         .equipment = {{"d", {nullptr, {7, 1, 0, 3}}}, {"w", 7}, {"n", 7}},
+         .error = "item",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.CurrentWeapon(), 1); }},
+        {.name = "the last item id at the limit",
+         .equipment = {{"n", 2147483647}},
+         .error = "item",
+         .check =
+             [](PlayerData& player) {
+                 const int before = player.Equipment().n;
+                 EXPECT_GT(player.Equipment().AddWeapon(2).i, before);
+             }},
+        {.name = "items that are not in the game",
+         .equipment = {{"d", {{1, 999, 0, 0}, {2, 999, 2, 0}, {3, 999, 1, 0}, {4, 5, 3, 0}, {5, 1, 0, 0}}},
+                       {"w", 1},
+                       {"a", 2},
+                       {"r1", 3},
+                       {"r2", 4},
+                       {"n", 5}},
+         .error = "item",
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_TRUE(std::ranges::all_of(player.Equipment().itemsData, &PlayerEquipmentItem::IsInCatalogue));
+                 EXPECT_EQ(player.CurrentWeapon(), 1);
+             }},
+        {.name = "sums at the limit",
+         .balance = {{"sm", 9223372036854775807}},
+         .error = "coins",
+         .check =
+             [](PlayerData& player) {
+                 player.AddMoney(MoneyType::Soft, 100, "test", "test");
+                 EXPECT_GT(player.Balance().SoftMoney, 0);
+             }},
+        {.name = "a copy on the backend with a league past the last",
+         .balance = {{"l", 7}},
+         .in = In::BackendCopy,
+         .error = "league"},
+        {.name = "a copy on the backend without heroes",
+         .balance = {{"ss", json::array()}, {"su", {{"p", 99}}}},
+         .in = In::BackendCopy,
+         .error = "hero"},
+        {.name = "a null in the backend's user data",
+         .in = In::BackendRows,
+         .sql = "REPLACE INTO user_data VALUES (?1, 'Balance', NULL)",
+         .error = "Balance"},
+        {.name = "a blob in the backend's user data",
+         .in = In::BackendRows,
+         .sql = "REPLACE INTO user_data VALUES (?1, 'Equipment', x'00ff')",
+         .error = "Equipment"},
+        {.name = "text in a score",
+         .in = In::BackendRows,
+         .sql = "INSERT INTO scores VALUES (?1, 'Kills', 0, 'plenty')",
+         .error = "left out"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        try {
+            Quit();
+            for (const auto& entry : std::filesystem::directory_iterator(data.path)) std::filesystem::remove_all(entry);
+            LaunchToLobby();
+            Quit();
+            Doctor(damage);
+
+            LaunchToLobby();
+            damage.check(Player());
+            PlayOn();
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        const std::vector<std::string> errors = log.TakeErrors();
+        if (damage.error) {
+            EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(HasSubstr(damage.error))));
+        } else {
+            EXPECT_THAT(errors, IsEmpty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Zorvane
