@@ -11,6 +11,12 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these two inside the standard library's own string and vector code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang flags GCC 12's standard library for the deprecated helper that its own std::stable_sort calls. The release
+    # build, with GCC, still holds the game's code to the warning.
+    add_compile_options(-Wno-deprecated-declarations)
+    # Without a time stamp in it, a rebuilt precompiled header leaves the compiler cache's entries valid.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 option(ZORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -5,7 +5,18 @@ set -euo pipefail
 data=$(mktemp -d)
 ALSOFT_DRIVERS=null "$1" --data-dir "$data" 2>"$data/log" &
 game=$!
-trap 'kill -9 $game 2>/dev/null || true; rm -rf "$data"' EXIT
+# A failure shows first what a sanitizer found, if anything, and then the game's log.
+finish() {
+    local status=$?
+    kill -9 $game 2>/dev/null || true
+    if ((status != 0)); then
+        grep -m1 -A40 -E '^==[0-9]+==ERROR|runtime error:|Sanitizer has encountered' "$data/log" || true
+        echo "The game's log:"
+        cat "$data/log"
+    fi
+    rm -rf "$data"
+}
+trap finish EXIT
 
 # Usage: repeat_until FILE TEXT COMMAND...
 repeat_until() {
@@ -17,7 +28,6 @@ repeat_until() {
         sleep 0.25
     done
     echo "Never saw $text in $file"
-    cat "$data/log"
     exit 1
 }
 hold() { xdotool keydown "$1" sleep 0.3 keyup "$1"; }

@@ -42,6 +42,9 @@ std::string Enciphered(std::string_view text) {
     return StringCipher::Encrypt(text, BuildSettings::Get().savePassPhrase);
 }
 
+// This process's threads, the test's own included.
+std::ptrdiff_t ThreadCount() { return std::distance(fs::directory_iterator("/proc/self/task"), {}); }
+
 json Stored() {
     return json::parse(
         StringCipher::Decrypt(ReadFile(ProfileFile::Path()).value(), BuildSettings::Get().savePassPhrase));
@@ -311,6 +314,10 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
     EXPECT_FALSE(fs::exists(path.string() + ".damaged1"));
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
     if (const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);  // lets it end
+    // and waits for it, so that no thread outlives the test.
+    for (int tenths = 0; tenths < 50 && ThreadCount() > 1; ++tenths)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(ThreadCount(), 1);
 }
 
 // As long as the catalogue lets every list grow, a thousand items, and every number as wide as a 64-bit one.

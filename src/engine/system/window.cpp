@@ -4,7 +4,15 @@
 
 #include <SDL.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVANE_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ZORVANE_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(ZORVANE_ADDRESS_SANITIZER)
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -45,7 +53,7 @@ Vec2 MouseToPixels(SDL_Window* window, glm::ivec2 mouse) {
 // The leak checker runs after the graphics libraries have been unloaded, and could then no longer tell that what they
 // keep for the life of the process is theirs. Under it they stay loaded to the end.
 void KeepGraphicsLibrariesLoaded() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZORVANE_ADDRESS_SANITIZER)
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void*) {
             const std::string_view name = library->dlpi_name;

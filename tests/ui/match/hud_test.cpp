@@ -92,7 +92,8 @@ TEST_F(Hud, AHealthBarHasTicksUpToAThousand) {
         return plate.node->Find("healthBordersContainer")->Get<RectTransform>()->sizeDelta.x;
     };
     EXPECT_FLOAT_EQ(ticks(500), 205);
-    EXPECT_FLOAT_EQ(ticks(2000), ticks(1000));
+    const float atAThousand = ticks(1000);
+    EXPECT_FLOAT_EQ(ticks(2000), atAThousand);
     EXPECT_THAT(Texts(), Contains("1000 / 2000"));
 }
 
