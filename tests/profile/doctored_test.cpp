@@ -27,6 +27,8 @@ struct Damage {
     // player's account).
     enum class In { File, BackendCopy, BackendRows } in = In::File;
     const char* sql = "";
+    // Anything else done to the data folder after the edits above, just before the launch.
+    std::function<void(const std::filesystem::path&)> plant = [](const std::filesystem::path&) {};
     const char* error = nullptr;  // what every error logged names; without it, none may be
     std::function<void(PlayerData&)> check = [](PlayerData&) {};
 };
@@ -53,6 +55,7 @@ protected:
             data.Write("zodidi", StringCipher::Encrypt(stored.dump(), passPhrase));
         }
         if (*damage.sql) backend.Run(damage.sql, {account});
+        damage.plant(data.path);
     }
 
     // What a player does first: a summon at the portal, a look at the lobby's screens, and a match.
