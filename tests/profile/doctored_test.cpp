@@ -193,6 +193,13 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .sql = deepCopy.c_str(),
          .error = "deeper",
          .check = [](PlayerData& player) { EXPECT_LT(player.Version(), 999999); }},
+        {.name = "device settings that nest as deep",
+         .plant =
+             [&](const fs::path& folder) {
+                 EXPECT_FALSE(
+                     WriteFileAtomically(folder / "settings.json", fmt::format(R"({{"Sound":0,"deep":{}}})", deep)));
+             },
+         .check = setAside("settings.json")},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
