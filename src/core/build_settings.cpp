@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_input.h"
 #include "engine/base/shutdown.h"
 #include "engine/system/resources.h"
 
@@ -16,7 +17,7 @@ std::optional<BuildSettings> loaded;
 const AtShutdown forgetSettings([] { loaded.reset(); });
 
 BuildSettings Load() {
-    const nlohmann::json json = nlohmann::json::parse(Resources::Read("build-settings.json").value());
+    const nlohmann::json json = ParseJson(Resources::Read("build-settings.json").value());
     BuildSettings settings;
     json.at("editorShortcuts").get_to(settings.editorShortcuts);
     json.at("savePassPhrase").get_to(settings.savePassPhrase);

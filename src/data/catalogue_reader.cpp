@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/lookup.h"
+#include "engine/base/json_input.h"
 #include "engine/system/resources.h"
 
 namespace Zorvane {
@@ -10,8 +11,8 @@ nlohmann::json CatalogueReader::ParseFile(const std::string& file) {
     const auto text = Resources::Read(file);
     if (!text) throw ContentError(file + " is missing");
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
+        return ParseJson(*text);
+    } catch (const JsonError& error) {
         throw ContentError(fmt::format("{}: {}", file, error.what()));
     }
 }

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "data/game_data.h"
 #include "data/weapons_data.h"
+#include "engine/base/json_input.h"
 #include "engine/system/log.h"
 #include "profile/player_data.h"
 
@@ -309,8 +310,12 @@ void BringIntoRange(PlayerData& player) {
 std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 void ReadRecord(std::string_view text, auto& record) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw std::runtime_error("the profile is not valid JSON");
+    Json json;
+    try {
+        json = ParseOrderedJson(text);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(fmt::format("the profile {}", error.what()));
+    }
     Reader::Decode(json, record);
     BringIntoRange(record);
 }

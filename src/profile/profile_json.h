@@ -18,7 +18,8 @@ std::string Write(const PlayerEquipment& equipment);
 
 // Each fills a fresh record. What is missing or null keeps its default, and what is out of range is brought back
 // into it, the catalogue's once it is loaded; an item that the catalogue lacks is left out. Each repair logs an error.
-// Text that is no JSON object, or holds a value of the wrong type, throws std::runtime_error.
+// Text that is no JSON object, nests deeper than kDeepestJson, or holds a value of the wrong type, throws
+// std::runtime_error.
 void Read(std::string_view text, PlayerData& player);
 void Read(std::string_view text, PlayerBalance& balance);
 void Read(std::string_view text, PlayerEquipment& equipment);

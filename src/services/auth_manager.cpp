@@ -53,7 +53,7 @@ bool Merge(const Platform::UserData& data) {
     try {
         TakeIfNewer(data, player);
     } catch (const std::runtime_error& failure) {
-        Log::Error("{}", failure.what());
+        Log::Error("Process user data error: {}", failure.what());
         return false;
     }
     player.Init();
@@ -78,9 +78,7 @@ void AuthManager::Authenticate() {
 void AuthManager::readUserData() {
     const auto received = [this](const Platform::UserData& data) {
         Log::Info("Got user data success");
-        const bool merged = Merge(data);
-        if (!merged) Log::Error("Process user data error");
-        OnAuthComplete.Raise(merged);
+        OnAuthComplete.Raise(Merge(data));
     };
     const auto failed = [this](const BackendError& error) {
         Log::Info("Got error retrieving user data:");

@@ -340,6 +340,7 @@ TEST_F(Content, NoSentenceIsLeftInEnglish) {
 }
 
 TEST_F(Content, AMistakeIsReportedWithItsPlace) {
+    const std::string deep = fmt::format(R"("id": {}{})", std::string(100'000, '['), std::string(100'000, ']'));
     const char* cases[][4] = {
         {"Perks", R"("weight")", R"("wieght")", R"(Data/Perks.json: /Perks/0 has the unknown key "wieght")"},
         {"Perks", R"("id": 17)", R"("id": 18)", "same id at Perks/0 and Perks/1"},
@@ -348,6 +349,7 @@ TEST_F(Content, AMistakeIsReportedWithItsPlace) {
         {"Spells", R"("icon": "spell_)", R"("icon": "smell_)", "/all/0/icon is wrong"},
         {"Worlds", R"("sceneName")", R"("scene")", R"(/arenas/0 lacks "sceneName")"},
         {"Worlds", "{", "[", "Data/Worlds.json: "},
+        {"Perks", R"("id": 17)", deep.c_str(), "Data/Perks.json: nests deeper than"},
     };
     for (const auto& [name, right, wrong, message] : cases) {
         const std::string file = fmt::format("Data/{}.json", name);

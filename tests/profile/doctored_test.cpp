@@ -2,6 +2,7 @@
 
 #include "core/build_settings.h"
 #include "core/string_cipher.h"
+#include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "platform/embedded/database.h"
 #include "support/lobby_journey.h"
@@ -32,6 +33,9 @@ struct Damage {
     const char* error = nullptr;  // what every error logged names; without it, none may be
     std::function<void(PlayerData&)> check = [](PlayerData&) {};
 };
+
+// A list inside a list, and so on, far deeper than the stack can follow, in a few hundred kilobytes.
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 class DoctoredSave : public LobbyJourney {
 protected:
@@ -87,6 +91,14 @@ protected:
 
 TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     using In = Damage::In;
+    namespace fs = std::filesystem;
+    const std::string deep = Nested(100'000);
+    const std::string deepCopy =
+        fmt::format("REPLACE INTO user_data VALUES (?1, 'Balance', '{{\"v\":999999,\"x\":{}}}')", deep);
+    const auto setAside = [](const char* name) {
+        return
+            [name](PlayerData&) { EXPECT_TRUE(fs::exists(Device.dataDir / fmt::format("{}.damaged1", name))) << name; };
+    };
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -166,6 +178,28 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .in = In::BackendRows,
          .sql = "INSERT INTO scores VALUES (?1, 'Kills', 0, 'plenty')",
          .error = "left out"},
+        {.name = "a save that nests deeper than the stack can follow",
+         .plant =
+             [&](const fs::path& folder) {
+                 const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+                 std::string stored = StringCipher::Decrypt(ReadFile(folder / "zodidi").value(), passPhrase);
+                 stored.insert(1, fmt::format(R"("deep":{},)", deep));
+                 EXPECT_FALSE(WriteFileAtomically(folder / "zodidi", StringCipher::Encrypt(stored, passPhrase)));
+             },
+         .error = "deeper",
+         .check = setAside("zodidi")},
+        {.name = "a copy on the backend that nests as deep",
+         .in = In::BackendRows,
+         .sql = deepCopy.c_str(),
+         .error = "deeper",
+         .check = [](PlayerData& player) { EXPECT_LT(player.Version(), 999999); }},
+        {.name = "device settings that nest as deep",
+         .plant =
+             [&](const fs::path& folder) {
+                 EXPECT_FALSE(
+                     WriteFileAtomically(folder / "settings.json", fmt::format(R"({{"Sound":0,"deep":{}}})", deep)));
+             },
+         .check = setAside("settings.json")},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);

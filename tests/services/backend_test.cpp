@@ -157,7 +157,7 @@ TEST_F(Backend, ADamagedCopyLeavesTheWholeProfileAlone) {
 
     LaunchToLobby();
     EXPECT_EQ(Gems(), gems);
-    EXPECT_THAT(log.TakeErrors(), Contains("Process user data error"));
+    EXPECT_THAT(log.TakeErrors(), Contains(testing::StartsWith("Process user data error")));
 }
 
 TEST_F(Backend, ANameIsCutBetweenCharactersAndCountsAsPushedOnlyOnceItWas) {

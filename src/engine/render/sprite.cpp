@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_input.h"
 #include "engine/base/parse.h"
 #include "engine/base/shutdown.h"
 #include "engine/render/texture.h"
@@ -51,7 +52,7 @@ StringMap<Sprite::Entry>& Entries() {
     const auto four = [](const nlohmann::json& numbers) {
         return Vec4(numbers[0], numbers[1], numbers[2], numbers[3]);
     };
-    const nlohmann::json atlas = nlohmann::json::parse(ReadBuiltArt("atlas.json"));
+    const nlohmann::json atlas = ParseJson(ReadBuiltArt("atlas.json"));
     for (const auto& [name, sprite] : atlas.items()) {
         entries[name] = {name, Vec2(sprite["size"][0], sprite["size"][1]), four(sprite["border"]),
                          std::bind_front(RegionInAtlas, sprite["page"].get<int>(), four(sprite["pixels"]))};

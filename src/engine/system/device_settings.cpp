@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_input.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 
@@ -57,9 +58,17 @@ void Open(std::filesystem::path file) {
         held = true;
         return;
     }
-    values = json::parse(text, nullptr, false);
-    if (!values.is_object()) {
-        Log::Warning("The device settings are damaged, so they are kept under another name; starting with none");
+    std::string damage;
+    try {
+        values = ParseJson(text);
+        if (!values.is_object()) damage = "holds no object";
+    } catch (const JsonError& error) {
+        damage = error.what();
+    }
+    if (!damage.empty()) {
+        Log::Warning(
+            "The device settings are damaged, so they are kept under another name; starting with none: the file {}",
+            damage);
         values = json::object();
         if (!SetAside(path)) Log::Error("Cannot move the damaged device settings away");
     }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_input.h"
 #include "engine/base/parse.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
@@ -36,7 +37,7 @@ std::optional<int> Score(const Database::Row& row, int column) {
 }  // namespace
 
 EmbeddedBackend::EmbeddedBackend(Mailbox& mailbox) : mailbox(mailbox) {
-    const nlohmann::json listed = nlohmann::json::parse(*Resources::Read("services/leaderboards.json"));
+    const nlohmann::json listed = ParseJson(*Resources::Read("services/leaderboards.json"));
     for (const auto& [name, board] : listed.items()) {
         boards[name] = {board.value("source", name), Parsed<Combine>(board.at("combine").get<std::string>()),
                         Parsed<Span>(board.at("span").get<std::string>())};

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_input.h"
 #include "engine/input/input.h"
 #include "engine/system/log.h"
 #include "engine/system/resources.h"
@@ -9,9 +10,7 @@
 namespace Zorvane::Platform {
 
 EmbeddedStore::EmbeddedStore(Engine& engine, Mailbox& mailbox)
-    : engine(engine),
-      mailbox(mailbox),
-      pricesByPrefix(nlohmann::json::parse(*Resources::Read("services/prices.json"))) {}
+    : engine(engine), mailbox(mailbox), pricesByPrefix(ParseJson(*Resources::Read("services/prices.json"))) {}
 
 void EmbeddedStore::Initialize() {
     mailbox.Post([this] { connected = true; });
