@@ -1,9 +1,12 @@
 #include <fstream>
 #include <regex>
 
+#include "core/localization.h"
 #include "engine/system/build_info.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/offers/ui_hero_upgrade_offer.h"
 #include "ui/match/ui_level_up.h"
+#include "ui/widgets/timer.h"
 
 namespace Zorvane {
 namespace {
@@ -14,6 +17,8 @@ protected:
     void SetUp() override {
         Patch("Data/TrophyRoad.json", [](nlohmann::json& road) { road["freeRewards"][0]["number"] = 30000; });
         Patch("Data/GameData.json", [](nlohmann::json& data) {
+            data["Skins"][0]["stats"]["health"] = 1513;
+            data["Skins"][0]["stats"]["damage"] = 2263;
             data["CaseSettings"]["key1HardPrice"]["priceValue"] = 12000;
             data["CaseSettings"]["key2HardPrice"]["priceValue"] = 45000;
         });
@@ -55,6 +60,7 @@ TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
         {[] {}, {"UILobby/btnShop", "UIBank/chest1"}, "12 000"},
         {[] { Balance().RewardAds = 1500; }, {"UILobby/btnPortal"}, "1 500"},
         {[] { Player().Skins().AddCards(Player().CurrentSkin(), 2500); }, {"UILobby/btnChangeHero"}, "2 500"},
+        {[] {}, {"UILobby/btnChangeHero"}, "1 513"},
         {[] { Reward{RewardType::Miner}.Take(false); }, {}, "/1 200"},
         {[] {}, {"UILobby/minerBtn"}, "/1 200"},
         {[] { Core::UI->exp->Show(14, 1230, 0, 1360); }, {}, "1 230 / 1 360"},
@@ -66,6 +72,8 @@ TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
          },
          {"UILobby/btnShop"},
          "15 000"},
+        // Last too, since it asks before it closes.
+        {[] { Core::UI->heroUpgradeOffer->Show(Player().CurrentSkin()); }, {}, "2 263"},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.amount);
@@ -77,6 +85,39 @@ TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
         Do("run 1");
         ExpectGrouped(screen.amount);
     }
+}
+
+TEST_F(Amounts, CountdownsNameTheirUnitsInTheLanguageOfTheGame) {
+    const auto in = [](int64_t seconds) { return seconds * Clock::kTicksPerSecond; };
+    const struct {
+        Localization::PseudoLanguage language;
+        const char* hours;
+        const char* minutes;
+    } cases[] = {
+        {Localization::English, "26h 01m 05s", "00m 02s"},
+        {Localization::Russian, "26ч 01м 05с", "00м 02с"},
+        {Localization::Japanese, "26時間01分05秒", "00分02秒"},
+        {Localization::Thai, "26 ชม. 01 นาที 05 วิ", "00 นาที 02 วิ"},
+    };
+    for (const auto& [language, hours, minutes] : cases) {
+        Core::Localization->SetLanguage(language);
+        EXPECT_EQ(Timer::Countdown(in(26 * 3600 + 65)), hours);
+        EXPECT_EQ(Timer::Countdown(in(2)), minutes);
+    }
+    // Every language has its own units, and keeps the figures.
+    for (const Localization::PseudoLanguage language : Localization::languages) {
+        Core::Localization->SetLanguage(language);
+        const std::string countdown = Timer::Countdown(in(4 * 3600 + 5 * 60 + 9));
+        EXPECT_THAT(countdown, testing::MatchesRegex("4[^0-9]+05[^0-9]+09[^0-9]+")) << static_cast<int>(language);
+        EXPECT_EQ(countdown.find("countdown"), std::string::npos) << countdown;
+    }
+
+    // The hero tile in the shop counts down in the same words.
+    Core::Localization->SetLanguage(Localization::Russian);
+    Player().Stats().GamesPlayed = 3;
+    Core::UI->SetState(UIState::Bank);
+    Do("run 1");
+    EXPECT_TRUE(Reads("4ч 00м 00с"));
 }
 
 }  // namespace
