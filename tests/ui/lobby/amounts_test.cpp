@@ -4,6 +4,7 @@
 #include "core/localization.h"
 #include "engine/system/build_info.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/offers/offer_terms.h"
 #include "ui/lobby/offers/ui_hero_upgrade_offer.h"
 #include "ui/match/ui_level_up.h"
 #include "ui/widgets/timer.h"
@@ -85,6 +86,27 @@ TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
         Do("run 1");
         ExpectGrouped(screen.amount);
     }
+}
+
+// What an offer would cost without its discount is a price like any other, in the store's currency.
+TEST_F(Amounts, APriceBeforeItsDiscountIsWrittenAsTheStoreWritesItsPrice) {
+    const struct {
+        const char* product;
+        int discountLevel;
+        const char* price;
+        const char* before;
+    } cases[] = {
+        {"hero_offer_6_2", 2, "$1.99", "$7.96"},     // 7.96, to the cent below 8
+        {"hero_offer_6_1", 1, "$4.99", "$8.00"},     // 8.32, whole below 80
+        {"hero_offer_13_1", 1, "$11.99", "$20.00"},  // 19.98
+        {"hero_offer_13_2", 2, "$4.99", "$20.00"},   // 19.96
+    };
+    for (const auto& [id, discountLevel, price, before] : cases) {
+        const AppStoreProduct& product = *OfferTerms::Product(id);
+        EXPECT_EQ(OfferTerms::PriceText(product), price) << id;
+        EXPECT_EQ(OfferTerms::PriceBeforeDiscount(product, OfferTerms::HeroDiscount(discountLevel)), before) << id;
+    }
+    EXPECT_EQ(OfferTerms::BundleValue(*OfferTerms::Product("bundle1")), "$19.96");
 }
 
 TEST_F(Amounts, CountdownsNameTheirUnitsInTheLanguageOfTheGame) {
