@@ -4,10 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "core/utils.h"
+
 namespace Zorvane::StringsCache {
 namespace {
 
-std::string Plain(int64_t number) { return fmt::to_string(number); }
+std::string Grouped(int64_t number) { return Utils::NumberWithSpacec(number); }
 std::string Padded(int64_t number) { return fmt::format("{:02}", number); }
 
 template <int Count, std::string (*Write)(int64_t)>
@@ -27,7 +29,7 @@ private:
 }  // namespace
 
 std::string GetNumber(int64_t number) {
-    static const Table<1500, Plain> numbers;
+    static const Table<1500, Grouped> numbers;
     return numbers[number];
 }
 

@@ -26,6 +26,9 @@ bool InAppStore::IsReady() const { return Services.store->IsReady(); }
 std::string InAppStore::GetPriceText(std::string_view platformId) const {
     return Services.store->PriceText(platformId);
 }
+std::string InAppStore::GetPriceText(std::string_view platformId, double amount) const {
+    return Services.store->PriceText(platformId, amount);
+}
 double InAppStore::GetPrice(std::string_view platformId) const { return Services.store->Price(platformId); }
 void InAppStore::Buy(const std::string& platformId) { Services.store->Buy(platformId); }
 

@@ -17,6 +17,8 @@ public:
     bool IsReady() const;
 
     std::string GetPriceText(std::string_view platformId) const;
+    // Another amount, written as that product's price is.
+    std::string GetPriceText(std::string_view platformId, double amount) const;
     double GetPrice(std::string_view platformId) const;
     // A purchase that is cancelled or fails raises nothing.
     void Buy(const std::string& platformId);

@@ -54,7 +54,10 @@ TEST(Utils, WritesNumbers) {
                                                      {999'999'999'999'999, "999 999 999 999 999"},
                                                      {1'000'000'000'000'000, "1000000000000000"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::NumberWithSpacec(number), text);
-    for (const int number : {-1, 0, 1499, 1500}) EXPECT_EQ(StringsCache::GetNumber(number), std::to_string(number));
+    // The ready-made texts of labels that change every frame are amounts too, inside the cache and beyond it.
+    const std::pair<int64_t, const char*> cached[] = {
+        {-1, "-1"}, {0, "0"}, {999, "999"}, {1499, "1 499"}, {1513, "1 513"}};
+    for (const auto& [number, text] : cached) EXPECT_EQ(StringsCache::GetNumber(number), text);
     EXPECT_EQ(StringsCache::GetNumberWithZero(7) + StringsCache::GetNumberWithZero(12), "0712");
 }
 

@@ -70,7 +70,8 @@ TEST_F(Backend, ANewInstallWaitsTwoDaysForItsFirstUploadAndAClockSetBackWaitsAga
     Do("run 1");
     EXPECT_THAT(warnings, ElementsAre("Save data after 48 hours", "Save data after 47 hours"));
 
-    Do("clock 100000");
+    // The lobby draws a new pack of quests a moment after the clock passed the old one's time, and saves it.
+    Do("clock 100000\nrun 1.5");
     warnings.clear();
     Earn(1);
     Do("run 1");

@@ -17,9 +17,10 @@ using Offers = CollectionTest;
 TEST_F(Offers, TheDiscountedHeroIsSoldWhileItsClockRuns) {
     Core::UI->heroOffer->Show(13, 2);
     Look("hero_offer");
-    EXPECT_TRUE(Reads("-75%") && Reads("20.00"));
+    // The price before the discount is written as the store writes the price.
+    EXPECT_TRUE(Reads("-75%") && Reads("$4.99") && Reads("$20.00"));
     Do("clock 14368\nrun 1");
-    EXPECT_TRUE(Reads("0h 00m 30s") || Reads("0h 00m 31s"));
+    EXPECT_TRUE(Reads("00m 30s") || Reads("00m 31s"));
 
     EXPECT_EQ(CancelThenBuy("UIHeroOffer/purchaseBtn"),
               (ProfileChange{{"/BalanceSave/ss/1", 13},
@@ -73,6 +74,7 @@ TEST_F(Offers, BundlesBringAllThatTheyShow) {
     Look("shop_offers");
     Tap("UIBank/bundle1");
     Look("bundle_hero");
+    EXPECT_TRUE(Reads("$4.99") && Reads("$19.96"));
     Tap("UIGeneralOffer/weaponInfoBtn");
     Look("weapon_info");
     EXPECT_FALSE(CanTap("UIEquipItem/equipBtn") || CanTap("UIEquipItem/upgradeBtn"));

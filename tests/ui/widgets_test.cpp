@@ -20,15 +20,14 @@ namespace {
 
 using WidgetsTest = EngineTest;
 
-TEST_F(WidgetsTest, ATimerDropsItsHoursAndKeepsCallingOnceItIsOver) {
+// How it is written is in the test of countdowns, which has the texts.
+TEST_F(WidgetsTest, ATimerKeepsCallingOnceItIsOver) {
     Node* label = Spawn(R"(<text name="timerField"><Timer/></text>)");
     const auto in = [](int seconds) { return TimeManager::serverTime() + seconds * Clock::kTicksPerSecond; };
     int ends = 0;
 
     label->Get<Timer>()->Init(in(26 * 3600 + 65), [&] { ++ends; });
-    EXPECT_EQ(label->Get<Text>()->GetText(), "26h 01m 05s");
     label->Get<Timer>()->Init(in(2), [&] { ++ends; });
-    EXPECT_EQ(label->Get<Text>()->GetText(), "00m 02s");
     RunSeconds(1.5f);
     EXPECT_EQ(ends, 0);
     RunSeconds(2);

@@ -26,8 +26,11 @@ double EmbeddedStore::Price(std::string_view productId) const {
 }
 
 std::string EmbeddedStore::PriceText(std::string_view productId) const {
-    return fmt::format("${:.2f}", Price(productId));
+    return PriceText(productId, Price(productId));
 }
+
+// Every listed price is in dollars.
+std::string EmbeddedStore::PriceText(std::string_view, double amount) const { return fmt::format("${:.2f}", amount); }
 
 void EmbeddedStore::Buy(const std::string& productId) {
     mailbox.Post([=, this] {

@@ -18,6 +18,7 @@ public:
     bool IsReady() const override { return connected && health == Health::ok; }
     double Price(std::string_view productId) const override;
     std::string PriceText(std::string_view productId) const override;
+    std::string PriceText(std::string_view productId, double amount) const override;
     void Buy(const std::string& productId) override;
 
     void Update();

@@ -112,7 +112,7 @@ void UIGameRewardsArena::computeRewards(const CharacterStats& stats) {
 void UIGameRewardsArena::showFigures(const CharacterStats& stats) {
     const int seconds = TruncateToInt(stats.GameTime);
     timeValueField->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
-    killsValueField->SetText(fmt::to_string(stats.Kills));
+    killsValueField->SetText(Utils::NumberWithSpacec(stats.Kills));
     levelValueField->SetText(fmt::to_string(stats.Level + 1));
     skinsBonusValueField->SetText(Format("{0}%", TruncateToInt(goldBonus * 100 - 100)));
     getXField->SetText(Translate("get_x", reward.adMultiplier));

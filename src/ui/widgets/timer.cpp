@@ -1,5 +1,6 @@
 #include "ui/widgets/timer.h"
 
+#include "core/localization.h"
 #include "core/strings_cache.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
@@ -10,12 +11,14 @@ namespace Zorvane {
 
 static const ComponentType<Timer> componentType;
 
+// The units are the language's own: "4h 00m 00s" reads "4時間00分00秒" in Japanese.
 std::string Timer::Countdown(int64_t ticks) {
-    const int64_t seconds = ticks / Clock::kTicksPerSecond;
+    const TimeLeft left(ticks);
     const auto digits = [](int64_t part) { return StringsCache::GetNumberWithZero(static_cast<int>(part)); };
-    const int64_t hours = seconds / 3600;
-    if (hours > 0) return Format("{0}h {1}m {2}s", digits(hours), digits(seconds / 60 % 60), digits(seconds % 60));
-    return Format("{0}m {1}s", digits(seconds / 60 % 60), digits(seconds % 60));
+    if (left.Hours() > 0)
+        return Translate("countdown_hours", fmt::to_string(left.Hours()), digits(left.Minutes()),
+                         digits(left.Seconds()));
+    return Translate("countdown_minutes", digits(left.Minutes()), digits(left.Seconds()));
 }
 
 void Timer::Describe(Fields& fields) { fields.Required("timerField", timerField); }

@@ -16,7 +16,8 @@ public:
     // `target` is in the ticks of `TimeManager::serverTime`. Once it has passed, `onEnd` runs at every refresh.
     void Init(int64_t target, std::function<void()> onEnd);
 
-    // "01h 02m 03s", or under an hour "02m 03s".
+    // "1h 02m 03s", or under an hour "02m 03s", in the units of the current language. Every countdown that names its
+    // units is written by this.
     static std::string Countdown(int64_t ticks);
 
     void Describe(Fields& fields) override;

@@ -1,9 +1,13 @@
 #include <fstream>
 #include <regex>
 
+#include "core/localization.h"
 #include "engine/system/build_info.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/offers/offer_terms.h"
+#include "ui/lobby/offers/ui_hero_upgrade_offer.h"
 #include "ui/match/ui_level_up.h"
+#include "ui/widgets/timer.h"
 
 namespace Zorvane {
 namespace {
@@ -14,6 +18,8 @@ protected:
     void SetUp() override {
         Patch("Data/TrophyRoad.json", [](nlohmann::json& road) { road["freeRewards"][0]["number"] = 30000; });
         Patch("Data/GameData.json", [](nlohmann::json& data) {
+            data["Skins"][0]["stats"]["health"] = 1513;
+            data["Skins"][0]["stats"]["damage"] = 2263;
             data["CaseSettings"]["key1HardPrice"]["priceValue"] = 12000;
             data["CaseSettings"]["key2HardPrice"]["priceValue"] = 45000;
         });
@@ -55,6 +61,7 @@ TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
         {[] {}, {"UILobby/btnShop", "UIBank/chest1"}, "12 000"},
         {[] { Balance().RewardAds = 1500; }, {"UILobby/btnPortal"}, "1 500"},
         {[] { Player().Skins().AddCards(Player().CurrentSkin(), 2500); }, {"UILobby/btnChangeHero"}, "2 500"},
+        {[] {}, {"UILobby/btnChangeHero"}, "1 513"},
         {[] { Reward{RewardType::Miner}.Take(false); }, {}, "/1 200"},
         {[] {}, {"UILobby/minerBtn"}, "/1 200"},
         {[] { Core::UI->exp->Show(14, 1230, 0, 1360); }, {}, "1 230 / 1 360"},
@@ -66,6 +73,8 @@ TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
          },
          {"UILobby/btnShop"},
          "15 000"},
+        // Last too, since it asks before it closes.
+        {[] { Core::UI->heroUpgradeOffer->Show(Player().CurrentSkin()); }, {}, "2 263"},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.amount);
@@ -77,6 +86,60 @@ TEST_F(Amounts, EveryScreenWritesItsAmountsInGroups) {
         Do("run 1");
         ExpectGrouped(screen.amount);
     }
+}
+
+// What an offer would cost without its discount is a price like any other, in the store's currency.
+TEST_F(Amounts, APriceBeforeItsDiscountIsWrittenAsTheStoreWritesItsPrice) {
+    const struct {
+        const char* product;
+        int discountLevel;
+        const char* price;
+        const char* before;
+    } cases[] = {
+        {"hero_offer_6_2", 2, "$1.99", "$7.96"},     // 7.96, to the cent below 8
+        {"hero_offer_6_1", 1, "$4.99", "$8.00"},     // 8.32, whole below 80
+        {"hero_offer_13_1", 1, "$11.99", "$20.00"},  // 19.98
+        {"hero_offer_13_2", 2, "$4.99", "$20.00"},   // 19.96
+    };
+    for (const auto& [id, discountLevel, price, before] : cases) {
+        const AppStoreProduct& product = *OfferTerms::Product(id);
+        EXPECT_EQ(OfferTerms::PriceText(product), price) << id;
+        EXPECT_EQ(OfferTerms::PriceBeforeDiscount(product, OfferTerms::HeroDiscount(discountLevel)), before) << id;
+    }
+    EXPECT_EQ(OfferTerms::BundleValue(*OfferTerms::Product("bundle1")), "$19.96");
+}
+
+TEST_F(Amounts, CountdownsNameTheirUnitsInTheLanguageOfTheGame) {
+    const auto in = [](int64_t seconds) { return seconds * Clock::kTicksPerSecond; };
+    const struct {
+        Localization::PseudoLanguage language;
+        const char* hours;
+        const char* minutes;
+    } cases[] = {
+        {Localization::English, "26h 01m 05s", "00m 02s"},
+        {Localization::Russian, "26ч 01м 05с", "00м 02с"},
+        {Localization::Japanese, "26時間01分05秒", "00分02秒"},
+        {Localization::Thai, "26 ชม. 01 นาที 05 วิ", "00 นาที 02 วิ"},
+    };
+    for (const auto& [language, hours, minutes] : cases) {
+        Core::Localization->SetLanguage(language);
+        EXPECT_EQ(Timer::Countdown(in(26 * 3600 + 65)), hours);
+        EXPECT_EQ(Timer::Countdown(in(2)), minutes);
+    }
+    // Every language has its own units, and keeps the figures.
+    for (const Localization::PseudoLanguage language : Localization::languages) {
+        Core::Localization->SetLanguage(language);
+        const std::string countdown = Timer::Countdown(in(4 * 3600 + 5 * 60 + 9));
+        EXPECT_THAT(countdown, testing::MatchesRegex("4[^0-9]+05[^0-9]+09[^0-9]+")) << static_cast<int>(language);
+        EXPECT_EQ(countdown.find("countdown"), std::string::npos) << countdown;
+    }
+
+    // The hero tile in the shop counts down in the same words.
+    Core::Localization->SetLanguage(Localization::Russian);
+    Player().Stats().GamesPlayed = 3;
+    Core::UI->SetState(UIState::Bank);
+    Do("run 1");
+    EXPECT_TRUE(Reads("4ч 00м 00с"));
 }
 
 }  // namespace

@@ -327,6 +327,12 @@ TEST_F(Claims, AFreeButtonWaitsItsShortPeriodAndAfterASeriesItsLongOne) {
         }
         EXPECT_FALSE(claimAfter(free.period));
         EXPECT_TRUE(claimAfter(free.bigPeriod));
+        // A clock set back into the wait takes back a gift that was ready, mark and all, while the lobby stays open.
+        Do(fmt::format("clock {}\nrun 1.1", free.period));
+        Node* mark = Core::UI->lobby->node->Find(std::string_view(free.button).substr(8))->Find("attentionImage");
+        EXPECT_TRUE(mark->IsActiveInHierarchy()) << free.button;
+        EXPECT_FALSE(claimAfter(-free.period)) << free.button;
+        EXPECT_FALSE(mark->IsActiveInHierarchy()) << free.button;
         EXPECT_EQ(free.money, before + free.amount * (free.series + 1));
     }
 }

@@ -84,6 +84,25 @@ TEST_F(LobbyScreen, TheQuestsMarkIsOnExactlyWhenTheQuestsScreenLightsAChest) {
     }
 }
 
+TEST_F(LobbyScreen, TheQuestsMarkGoesOutWithItsPackWhileTheLobbyStaysOpen) {
+    QuestsProgress& pack = Player().QuestsProgress();
+    for (int i = 0; i < pack.questsNumber(); ++i) {
+        pack.SetNumber(i, pack.GetQuest(i)->targetNumber);
+        pack.SetTaken(i, true);
+    }
+    ShowLobbyAgain();
+    ASSERT_TRUE(pack.IsChestDue(0));
+    EXPECT_TRUE(IsOn(*Core::UI->lobby, "attentionQuests"));
+
+    const int64_t secondsLeft = QuestsManager::TicksUntilNextPack(pack) / Clock::kTicksPerSecond;
+    Do(fmt::format("clock {}\nrun 1.5", secondsLeft - 3));
+    EXPECT_TRUE(IsOn(*Core::UI->lobby, "attentionQuests"));
+    Do("run 4");
+    EXPECT_EQ(pack.Progress(), 0);
+    EXPECT_FALSE(IsOn(*Core::UI->lobby, "attentionQuests"));
+    EXPECT_EQ(Core::UI->state(), UIState::Lobby);
+}
+
 TEST_F(LobbyScreen, AnUpgradeIsOfferedOnceAfterTheFirstGameWithAHeroOfTheMiddleQualities) {
     const int hero = Player().CurrentSkin();
     const std::string gamesWithHero = fmt::format("hero_{}", hero);

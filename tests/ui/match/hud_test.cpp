@@ -42,14 +42,14 @@ TEST_F(Hud, TwentyDamageNumbersShowAtOnceAndAFreedSlotTakesTheNextHit) {
     Start(GameMode::IO);
     for (int hit = 0; hit < 21; ++hit) Game().damageEffect->ShowDamage(90'000 + hit, hit % 2 == 0, Me().Position());
     Do("run 0.2");
-    const auto shown = std::ranges::count_if(Texts(), [](const std::string& text) { return text.starts_with("900"); });
+    const auto shown = std::ranges::count_if(Texts(), [](const std::string& text) { return text.starts_with("90 0"); });
     EXPECT_EQ(shown, 20);
-    EXPECT_FALSE(Reads("90020"));
+    EXPECT_FALSE(Reads("90 020"));
 
     Do("run 1.9");
     Game().damageEffect->ShowDamage(91'000, false, Me().Position());
     Do("run 0.2");
-    EXPECT_TRUE(Reads("91000"));
+    EXPECT_TRUE(Reads("91 000"));
 }
 
 TEST_F(Hud, TheNewestKillTakesTheOldestRowAndOnlyAStreakCutsItsName) {
@@ -94,7 +94,7 @@ TEST_F(Hud, AHealthBarHasTicksUpToAThousand) {
     EXPECT_FLOAT_EQ(ticks(500), 205);
     const float atAThousand = ticks(1000);
     EXPECT_FLOAT_EQ(ticks(2000), atAThousand);
-    EXPECT_THAT(Texts(), Contains("1000 / 2000"));
+    EXPECT_THAT(Texts(), Contains("1 000 / 2 000"));
 }
 
 // A plate that kept its last fighter's perks in its icons would soon have none left for the next one.

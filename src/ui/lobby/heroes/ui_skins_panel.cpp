@@ -63,8 +63,8 @@ void UISkins::updateHero() {
 
     const StatsContainer stats = chosen().GetStats(false);
     levelField->SetText(std::to_string(upgrades.GetSkinLevel(chosenSkinId)));
-    healthField->SetText(std::to_string(stats.health));
-    damageField->SetText(std::to_string(stats.damage));
+    healthField->SetText(Utils::NumberWithSpacec(stats.health));
+    damageField->SetText(Utils::NumberWithSpacec(stats.damage));
     moveSpeedField->SetText(fmt::to_string(stats.moveSpeed));
 }
 

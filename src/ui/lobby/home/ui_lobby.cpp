@@ -12,6 +12,7 @@
 #include "profile/quests_manager.h"
 #include "services/ach_manager.h"
 #include "services/in_app_store.h"
+#include "services/time_manager.h"
 #include "ui/lobby/equipment/equip_slots_ui.h"
 #include "ui/lobby/equipment/equip_tutorial.h"
 #include "ui/lobby/equipment/inventory_item_ui.h"
@@ -94,7 +95,16 @@ void UILobby::OnStart() {
     onPlayerDataChanged();
 }
 
+// A pack runs out on its own clock, and what could be claimed from it goes with it: it is replaced here, so that its
+// mark does not outlive it while the lobby stays open.
+void UILobby::OnFrame(float dt) {
+    if (!packCheck.Tick(dt) || !Core::Time->Initialized) return;
+    QuestsProgress& pack = Core::Player->QuestsProgress();
+    if (QuestsManager::TicksUntilNextPack(pack) == 0) Core::Quests->UpdateDailyQuests(pack);
+}
+
 void UILobby::onPlayerDataChanged() {
+    attentionQuests->SetActive(Core::Quests->HasActions());
     shopAlert->SetActive(HoldsAnyKey());
     trophyAttention->SetActive(UITrophyRoad::HasNotTakenRewards());
     equipSlots->UpdateSlots();

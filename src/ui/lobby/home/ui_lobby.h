@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/timing.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {
@@ -39,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame(float dt) override;
     void onPlayerDataChanged();
     void updateAttentions();
     void updateRightPanel();
@@ -65,6 +67,7 @@ private:
     Node* shopTutorialHand = nullptr;
     Node* equipTutorialHand = nullptr;
     Node* missionsTutorialHand = nullptr;
+    Interval packCheck;
     bool lastIsOnline = true;
     bool startPending = false;
 };

@@ -15,6 +15,7 @@
 #include "ui/lobby/offers/ui_general_offer.h"
 #include "ui/lobby/offers/ui_hero_offer.h"
 #include "ui/ui_core.h"
+#include "ui/widgets/timer.h"
 
 namespace Zorvane {
 
@@ -115,7 +116,7 @@ void OfferButton::updateTimer() {
     } else if (offer && offer->CanBeShown()) {
         left = offer->GetTimeLeft(true);
     }
-    if (left > 0) timerField->SetText(OfferTerms::CountdownText(left));
+    if (left > 0) timerField->SetText(Timer::Countdown(left));
 }
 
 }  // namespace Zorvane

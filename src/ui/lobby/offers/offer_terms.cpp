@@ -33,6 +33,9 @@ void Buy(const AppStoreProduct* product) {
 }
 
 std::string PriceText(const AppStoreProduct& product) { return Core::Store->GetPriceText(product.PlatformStoreId()); }
+std::string PriceText(const AppStoreProduct& product, double amount) {
+    return Core::Store->GetPriceText(product.PlatformStoreId(), amount);
+}
 
 std::string HeroProductId(int skinId, int discountLevel) {
     return fmt::format("hero_offer_{}_{}", skinId, discountLevel);
@@ -49,17 +52,12 @@ int HeroDiscount(int discountLevel) {
 std::string DiscountText(int discount) { return fmt::format("-{}%", discount); }
 
 std::string PriceBeforeDiscount(const AppStoreProduct& product, int discount) {
-    return fmt::format("{:.2f}", Utils::RoundMoney(PriceOf(product) / (100 - discount) * 100));
+    return PriceText(product, Utils::RoundMoney(PriceOf(product) / (100 - discount) * 100));
 }
 
 std::string BundleTitle(const OfferData& offer) { return Translate(fmt::format("offer_title_{}", offer.id)); }
 std::string BundleValue(const AppStoreProduct& product) {
-    return fmt::to_string(PriceOf(product) * kBundleValueFactor);
-}
-
-std::string CountdownText(int64_t ticks) {
-    const TimeLeft left(ticks);
-    return fmt::format("{}h {:02}m {:02}s", left.Hours(), left.Minutes(), left.Seconds());
+    return PriceText(product, PriceOf(product) * kBundleValueFactor);
 }
 
 }  // namespace OfferTerms

@@ -9,6 +9,7 @@
 #include "services/in_app_store.h"
 #include "ui/lobby/heroes/hero_preview.h"
 #include "ui/lobby/offers/offer_terms.h"
+#include "ui/widgets/timer.h"
 
 namespace Zorvane {
 
@@ -53,7 +54,7 @@ void TimedOffer::OnFrame(float dt) {
 void TimedOffer::updateTimer() {
     const int64_t left = product ? timeLeft() : 0;
     timerField->SetEnabled(left > 0);
-    timerField->SetText(OfferTerms::CountdownText(left));
+    timerField->SetText(Timer::Countdown(left));
 }
 
 }  // namespace Zorvane

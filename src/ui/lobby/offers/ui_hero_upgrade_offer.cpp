@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/core.h"
 #include "core/localization.h"
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "engine/animation/animation.h"
 #include "engine/canvas/button.h"
@@ -76,8 +77,8 @@ void UIHeroUpgradeOffer::Side::Show(int heroId, int level, Quality quality) cons
     StatsContainer stats = Core::GameData->GetSkin(heroId).GetStats(true);
     stats.ApplySkinLevel(level);
     QualityLook::Label(*qualityField, quality);
-    damageField->SetText(std::to_string(stats.damage));
-    healthField->SetText(std::to_string(stats.health));
+    damageField->SetText(Utils::NumberWithSpacec(stats.damage));
+    healthField->SetText(Utils::NumberWithSpacec(stats.health));
     damageField->color = healthField->color = QualityLook::Tint(quality);
     for (Image* image : images) image->color = QualityLook::Tint(quality);
 }

@@ -43,8 +43,9 @@ void FreeMoneyButton::OnEnable() {
     if (Core::Player && Core::Player->Initialized) updateState();
 }
 
+// A ready gift looks at the clock too, which may have been set back into its wait.
 void FreeMoneyButton::OnFrame(float dt) {
-    if (state == ButtonState::Timer && timeFromLastTimerUpdate.Tick(dt)) updateState();
+    if (timeFromLastTimerUpdate.Tick(dt)) updateState();
 }
 
 bool FreeMoneyButton::isActive() {
@@ -72,7 +73,7 @@ void FreeMoneyButton::setState(ButtonState newState) {
 }
 
 void FreeMoneyButton::onTap() {
-    if (state != ButtonState::Active) return;
+    if (!isActive()) return;
     onAdRequested();
     Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, std::string(series().source),
                                   Guarded(this, [this] { onAdWatched(); }));
