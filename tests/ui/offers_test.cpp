@@ -20,7 +20,7 @@ TEST_F(Offers, TheDiscountedHeroIsSoldWhileItsClockRuns) {
     // The price before the discount is written as the store writes the price.
     EXPECT_TRUE(Reads("-75%") && Reads("$4.99") && Reads("$20.00"));
     Do("clock 14368\nrun 1");
-    EXPECT_TRUE(Reads("00m 30s") || Reads("00m 31s"));
+    EXPECT_TRUE(Reads("0h 00m 30s") || Reads("0h 00m 31s"));
 
     EXPECT_EQ(CancelThenBuy("UIHeroOffer/purchaseBtn"),
               (ProfileChange{{"/BalanceSave/ss/1", 13},

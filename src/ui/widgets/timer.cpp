@@ -16,9 +16,14 @@ std::string Timer::Countdown(int64_t ticks) {
     const TimeLeft left(ticks);
     const auto digits = [](int64_t part) { return StringsCache::GetNumberWithZero(static_cast<int>(part)); };
     if (left.Hours() > 0)
-        return Translate("countdown_hours", fmt::to_string(left.Hours()), digits(left.Minutes()),
-                         digits(left.Seconds()));
+        return Translate("countdown_hours", digits(left.Hours()), digits(left.Minutes()), digits(left.Seconds()));
     return Translate("countdown_minutes", digits(left.Minutes()), digits(left.Seconds()));
+}
+
+std::string Timer::OfferCountdown(int64_t ticks) {
+    const TimeLeft left(ticks);
+    const auto digits = [](int64_t part) { return StringsCache::GetNumberWithZero(static_cast<int>(part)); };
+    return Translate("countdown_hours", fmt::to_string(left.Hours()), digits(left.Minutes()), digits(left.Seconds()));
 }
 
 void Timer::Describe(Fields& fields) { fields.Required("timerField", timerField); }

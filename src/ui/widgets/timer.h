@@ -16,9 +16,11 @@ public:
     // `target` is in the ticks of `TimeManager::serverTime`. Once it has passed, `onEnd` runs at every refresh.
     void Init(int64_t target, std::function<void()> onEnd);
 
-    // "1h 02m 03s", or under an hour "02m 03s", in the units of the current language. Every countdown that names its
-    // units is written by this.
+    // "01h 02m 03s", or under an hour "02m 03s", in the units of the current language: the timers of the lobby.
     static std::string Countdown(int64_t ticks);
+    // "1h 02m 03s", and "0h 02m 03s" under an hour: what an offer has left. Every countdown that names its units is
+    // written by one of these two.
+    static std::string OfferCountdown(int64_t ticks);
 
     void Describe(Fields& fields) override;
 

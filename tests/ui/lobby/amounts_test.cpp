@@ -115,21 +115,24 @@ TEST_F(Amounts, CountdownsNameTheirUnitsInTheLanguageOfTheGame) {
         Localization::PseudoLanguage language;
         const char* hours;
         const char* minutes;
+        const char* offer;  // which always names its hours, in plain figures
     } cases[] = {
-        {Localization::English, "26h 01m 05s", "00m 02s"},
-        {Localization::Russian, "26ч 01м 05с", "00м 02с"},
-        {Localization::Japanese, "26時間01分05秒", "00分02秒"},
-        {Localization::Thai, "26 ชม. 01 นาที 05 วิ", "00 นาที 02 วิ"},
+        {Localization::English, "01h 01m 05s", "00m 02s", "0h 00m 02s"},
+        {Localization::Russian, "01ч 01м 05с", "00м 02с", "0ч 00м 02с"},
+        {Localization::Japanese, "01時間01分05秒", "00分02秒", "0時間00分02秒"},
+        {Localization::Thai, "01 ชม. 01 นาที 05 วิ", "00 นาที 02 วิ", "0 ชม. 00 นาที 02 วิ"},
     };
-    for (const auto& [language, hours, minutes] : cases) {
+    for (const auto& [language, hours, minutes, offer] : cases) {
         Core::Localization->SetLanguage(language);
-        EXPECT_EQ(Timer::Countdown(in(26 * 3600 + 65)), hours);
+        EXPECT_EQ(Timer::Countdown(in(3600 + 65)), hours);
         EXPECT_EQ(Timer::Countdown(in(2)), minutes);
+        EXPECT_EQ(Timer::OfferCountdown(in(2)), offer);
+        EXPECT_EQ(Timer::OfferCountdown(in(26 * 3600)), Timer::Countdown(in(26 * 3600)));
     }
     // Every language has its own units, and keeps the figures.
     for (const Localization::PseudoLanguage language : Localization::languages) {
         Core::Localization->SetLanguage(language);
-        const std::string countdown = Timer::Countdown(in(4 * 3600 + 5 * 60 + 9));
+        const std::string countdown = Timer::OfferCountdown(in(4 * 3600 + 5 * 60 + 9));
         EXPECT_THAT(countdown, testing::MatchesRegex("4[^0-9]+05[^0-9]+09[^0-9]+")) << static_cast<int>(language);
         EXPECT_EQ(countdown.find("countdown"), std::string::npos) << countdown;
     }

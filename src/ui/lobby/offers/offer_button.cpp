@@ -116,7 +116,7 @@ void OfferButton::updateTimer() {
     } else if (offer && offer->CanBeShown()) {
         left = offer->GetTimeLeft(true);
     }
-    if (left > 0) timerField->SetText(Timer::Countdown(left));
+    if (left > 0) timerField->SetText(Timer::OfferCountdown(left));
 }
 
 }  // namespace Zorvane

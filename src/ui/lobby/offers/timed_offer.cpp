@@ -54,7 +54,7 @@ void TimedOffer::OnFrame(float dt) {
 void TimedOffer::updateTimer() {
     const int64_t left = product ? timeLeft() : 0;
     timerField->SetEnabled(left > 0);
-    timerField->SetText(Timer::Countdown(left));
+    timerField->SetText(Timer::OfferCountdown(left));
 }
 
 }  // namespace Zorvane
