@@ -1,5 +1,7 @@
 #include "profile/player_data.h"
 
+#include <utf8cpp/utf8.h>
+
 #include "data/lookup.h"
 #include "engine/base/names.h"
 #include "engine/base/random.h"
@@ -23,6 +25,21 @@ std::string DrawPlayerName() {
 }
 
 }  // namespace
+
+std::string PlayerData::HeldName(std::string_view name, std::string_view whose) {
+    std::string held;
+    utf8::replace_invalid(name.begin(), name.end(), std::back_inserter(held), '?');
+    const bool valid = held == name;
+    const size_t controls = std::erase_if(held, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+    const int length = Utf16Length(held);
+    held = CutToUtf16Length(held, kLongestName);
+    if (!valid || controls > 0 || length > kLongestName) {
+        Log::Error("The name {} is damaged ({} bytes{}{}{}), and is taken as \"{}\"", whose, name.size(),
+                   valid ? "" : ", not valid text", controls > 0 ? ", control characters" : "",
+                   length > kLongestName ? fmt::format(", {} characters long", length) : "", held);
+    }
+    return held;
+}
 
 void PlayerData::CallOnChanged(PlayerDataField part) {
     addChangedFields(part);

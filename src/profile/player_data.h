@@ -31,6 +31,13 @@ public:
     static constexpr const char* PLAYER_NAME = "PlayerName";
     static constexpr const char* EQUIPMENT = "Equipment";
     static constexpr const char* BALANCE = "Balance";
+    // In 16-bit code units, as the name field counts them.
+    static constexpr int kLongestName = 24;
+
+    // A name from outside, such as the file or the backend, as the game may show it: valid text on one line, no longer
+    // than the name field takes, cut between whole characters. A name that had to change is logged as damaged, with
+    // `whose` saying where it came from.
+    static std::string HeldName(std::string_view name, std::string_view whose);
 
     std::string PlayerName;
     std::optional<PlayerEquipment> EquipmentSave;

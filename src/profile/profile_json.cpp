@@ -303,6 +303,7 @@ void BringIntoRange(PlayerEquipment& equipment) {
 }
 
 void BringIntoRange(PlayerData& player) {
+    player.PlayerName = PlayerData::HeldName(player.PlayerName, "in the profile");
     if (player.BalanceSave) BringIntoRange(*player.BalanceSave);
     if (player.EquipmentSave) BringIntoRange(*player.EquipmentSave);
 }

@@ -20,7 +20,6 @@ using Platform::Services;
 constexpr UploadStamp kLastUpload{"weutbev7tvbe33333333", 48 * Clock::kTicksPerHour};
 constexpr std::string_view kLastSavedNameKey = "LastSavedPlayerName";
 constexpr int kShortestName = 3;
-constexpr int kLongestName = 24;
 
 void LogUpdated() { Log::Info("Successfully updated user data"); }
 
@@ -45,7 +44,9 @@ void TakeIfNewer(const Platform::UserData& data, PlayerData& player) {
 
     player.BalanceSave = std::move(balance);
     if (equipment) player.EquipmentSave = std::move(equipment);
-    if (data.contains(PlayerData::PLAYER_NAME)) player.PlayerName = data.at(PlayerData::PLAYER_NAME);
+    if (data.contains(PlayerData::PLAYER_NAME)) {
+        player.PlayerName = PlayerData::HeldName(data.at(PlayerData::PLAYER_NAME), "in the backend's copy");
+    }
 }
 
 bool Merge(const Platform::UserData& data) {
@@ -149,7 +150,7 @@ std::string AuthManager::LastSavedPlayerName() { return DeviceSettings::GetStrin
 
 void AuthManager::UpdatePlayerName() {
     std::string& name = Core::Player->PlayerName;
-    name = CutToUtf16Length(name, kLongestName);
+    name = CutToUtf16Length(name, PlayerData::kLongestName);
     if (name.empty()) name = fmt::format("Player#{}", Random.Range(1000, 9'999'999));
     if (Utf16Length(name) < kShortestName) name += "xxx";
 

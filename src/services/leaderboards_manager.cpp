@@ -39,7 +39,13 @@ void LeaderboardsManager::Loader::operator()(OnLoaded success, OnFailed error, i
         query == Query::Top ? &Platform::Backend::GetLeaderboard : &Platform::Backend::GetLeaderboardAroundPlayer;
     (Services.backend->*request)(
         std::string(statistic), query == Query::Myself ? 1 : kPageSize,
-        [=](const Platform::Leaderboard& entries) { success(entries, loadId); },
+        [=](Platform::Leaderboard entries) {
+            for (auto& entry : entries) {
+                entry.displayName =
+                    PlayerData::HeldName(entry.displayName, fmt::format("of player {}", entry.playerId));
+            }
+            success(entries, loadId);
+        },
         [=](const Platform::BackendError& failure) { error(&failure, loadId); });
 }
 

@@ -200,6 +200,31 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                      WriteFileAtomically(folder / "settings.json", fmt::format(R"({{"Sound":0,"deep":{}}})", deep)));
              },
          .check = setAside("settings.json")},
+        {.name = "a rival's name of 800 000 characters on the leaderboard",
+         .plant =
+             [](const std::filesystem::path& folder) {
+                 Platform::Database backend(folder / "backend.sqlite");
+                 backend.Run(
+                     "INSERT INTO accounts VALUES (99, 'another device',"
+                     " replace(hex(zeroblob(800000)), '00', 'Ж'), 'RU', 0)");
+                 backend.Run("INSERT INTO scores VALUES (99, 'Kills', 0, 1000)");
+             },
+         .error = "name"},
+        {.name = "a name of two lines and 100 000 characters in the profile",
+         .plant =
+             [](const std::filesystem::path& folder) {
+                 const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+                 json stored = json::parse(StringCipher::Decrypt(ReadFile(folder / "zodidi").value(), passPhrase));
+                 stored["PlayerName"] = "Ann\n" + std::string(100'000, 'W');
+                 ASSERT_FALSE(WriteFileAtomically(folder / "zodidi", StringCipher::Encrypt(stored.dump(), passPhrase)));
+             },
+         .error = "name",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.PlayerName, "Ann" + std::string(21, 'W')); }},
+        {.name = "a name in a newer copy on the backend that is not valid text",
+         .in = In::BackendCopy,
+         .sql = "REPLACE INTO user_data VALUES (?1, 'PlayerName', 'Ann' || char(9) || 'Lee' || x'ff' || '😀')",
+         .error = "name",
+         .check = [](PlayerData& player) { EXPECT_EQ(player.PlayerName, "AnnLee?😀"); }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);

@@ -100,6 +100,25 @@ protected:
     PlayerData player;
 };
 
+TEST(PlayerName, AnyNameFromOutsideKeepsToTheNameFieldAndEndsOnAWholeCharacter) {
+    const std::string longest = std::string(22, 'a') + "\U0001F600";
+    const struct {
+        std::string given, held;
+    } names[] = {
+        {"Игрок 勇者", "Игрок 勇者"},
+        {longest, longest},
+        {longest + "b", longest},
+        {std::string(23, 'a') + "\U0001F600", std::string(23, 'a')},
+        {std::string(30, '\xd0'), std::string(24, '?')},
+        {"Ann\r\nLee\x7f", "AnnLee"},
+    };
+    LogCapture log;
+    for (const auto& [given, held] : names) {
+        EXPECT_EQ(PlayerData::HeldName(given, "in the test"), held) << given;
+        EXPECT_EQ(log.TakeErrors().size(), given == held ? 0u : 1u) << given;
+    }
+}
+
 TEST_F(ProfileOnDisk, EveryValueIsReadAndWrittenBack) {
     data.Write("zodidi", Enciphered(kFullProfile));
     Load();

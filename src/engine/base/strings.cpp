@@ -44,11 +44,19 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
     return text;
 }
 
+// Builds a new text rather than replacing in place, which would move the rest of the text at every match.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    if (from.empty()) return text;
+    size_t at = text.find(from);
+    if (at == std::string::npos) return text;
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (size_t done = 0;; at = text.find(from, done)) {
+        replaced.append(text, done, at == std::string::npos ? std::string::npos : at - done);
+        if (at == std::string::npos) return replaced;
+        replaced += to;
+        done = at + from.size();
     }
-    return text;
 }
 
 std::string ToLowerAscii(std::string_view text) {

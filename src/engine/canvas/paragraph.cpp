@@ -1,5 +1,7 @@
 #include "engine/canvas/paragraph.h"
 
+#include <algorithm>
+
 #include <utf8cpp/utf8.h>
 
 #include "engine/base/parse.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr std::string_view kOpenTag = "<color=";
 constexpr std::string_view kCloseTag = "</color>";
+constexpr size_t kLongestColor = 9;  // #rrggbbaa
 
 constexpr std::u32string_view kBlanks = U" \t\r\n\u200b\u3000";
 constexpr std::u32string_view kNeverFirst =
@@ -34,14 +37,19 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            IsOneOf(after, kThaiSyllableStarts) || IsOneOf(before, kThaiSyllableEnds);
 }
 
-std::optional<Color> OpeningTagColor(std::string_view text) {
-    const size_t end = text.find('>');
-    if (!text.starts_with(kOpenTag) || end == text.npos) return std::nullopt;
-    try {
-        return Parsed<Color>(text.substr(kOpenTag.size(), end - kOpenTag.size()));
-    } catch (const ContentError&) {
-        return std::nullopt;
-    }
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The colour of the tag that the text starts with, and the tag's length. Only the few characters that a tag can span
+// are looked at, so that reading a long text stays linear.
+std::optional<std::pair<Color, size_t>> OpeningTag(std::string_view text) {
+    if (!text.starts_with(kOpenTag)) return std::nullopt;
+    const std::string_view value = text.substr(kOpenTag.size(), kLongestColor + 1);
+    const size_t end = value.find('>');
+    if (end == value.npos || !value.starts_with('#')) return std::nullopt;
+    const std::string_view digits = value.substr(1, end - 1);
+    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    if (!std::ranges::all_of(digits, IsHexDigit)) return std::nullopt;
+    return std::pair{Parsed<Color>(value.substr(0, end)), kOpenTag.size() + end + 1};
 }
 
 }  // namespace
@@ -51,9 +59,9 @@ RichText::RichText(std::string_view tagged) {
     utf8::replace_invalid(tagged.begin(), tagged.end(), std::back_inserter(valid), '?');
     std::vector<std::optional<Color>> open(1);
     for (std::string_view rest = valid; !rest.empty();) {
-        if (const auto color = OpeningTagColor(rest)) {
-            open.push_back(color);
-            rest.remove_prefix(rest.find('>') + 1);
+        if (const auto tag = OpeningTag(rest)) {
+            open.push_back(tag->first);
+            rest.remove_prefix(tag->second);
         } else if (rest.starts_with(kCloseTag) && open.size() > 1) {
             open.pop_back();
             rest.remove_prefix(kCloseTag.size());

@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/paragraph.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/shown_nodes.h"
@@ -189,6 +190,20 @@ TEST_F(CanvasTest, TagsColourTextButAPlayersNameIsShownAsTyped) {
     Show(R"(<r name="label"><Text/></r>)");
     The<Text>("label").SetText("<color=#ff0000>" + Text::Escape("<color=#00f></color><") + "</color> 1 < 2\xff");
     EXPECT_THAT(Canvases::VisibleTexts(), ElementsAre("<color=#00f></color>< 1 < 2?"));
+}
+
+// Every tag is told by its first few characters, so that a long text, however broken its tags, is read in time in
+// proportion to its length. Looking to the end of the text at each character took seconds for a megabyte.
+TEST(RichTextTest, ALongTextIsReadInOnePass) {
+    std::string text;
+    for (int i = 0; i < 40'000; ++i) text += "<color=#fc0>Ж</color><color=Ж <color=#12345>x ";
+    const auto start = std::chrono::steady_clock::now();
+    text += Text::Escape(std::string(400'000, '<'));
+    const RichText read(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(read.Plain().size(), 40'000 * std::string_view("Ж<color=Ж <color=#12345>x ").size() + 400'000);
+    EXPECT_EQ(read.colors.front(), Color::FromBytes(255, 204, 0));
+    EXPECT_EQ(read.colors.back(), std::nullopt);
 }
 
 TEST_F(CanvasTest, AnInputFieldKeepsToItsLimitAndEndsOnATouchElsewhere) {

@@ -59,7 +59,7 @@ TEST_F(Home, LeaderboardsTrustNeitherNamesNorCountriesAndCanBeRetried) {
     Do("until texts #1 3");
 
     Platform::Database backend(data.path / "backend.sqlite");
-    const std::pair<std::string, std::string> rivals[] = {{"<color=#ff0000>Red</color>", "DE"}, {"Sly", "../coin"}};
+    const std::pair<std::string, std::string> rivals[] = {{"<color=#f00>Red</color>", "DE"}, {"Sly", "../coin"}};
     int64_t id = 100;
     for (const auto& [name, country] : rivals) {
         backend.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, 0)", {++id, name, name, country});

@@ -40,7 +40,7 @@ protected:
     void AddRivals() {
         Platform::Database backend(data.path / "backend.sqlite");
         const std::pair<std::string, std::string> rivals[] = {
-            {"Wilhelmina Featherstonehaugh", "DE"}, {"星の魔法使い", "JP"}, {"Zé", "BR"}};
+            {"Maximiliane Featherstone", "DE"}, {"星の魔法使い", "JP"}, {"Zé", "BR"}};
         int64_t id = 100, lead = 0;
         for (const auto& [name, country] : rivals) {
             backend.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, 0)", {++id, name, name, country});
