@@ -308,10 +308,14 @@ void BringIntoRange(PlayerData& player) {
 
 std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-void ReadRecord(std::string_view text, auto& record) {
+void Decode(std::string_view text, auto& record) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) throw std::runtime_error("the profile is not valid JSON");
     Reader::Decode(json, record);
+}
+
+void ReadRecord(std::string_view text, auto& record) {
+    Decode(text, record);
     BringIntoRange(record);
 }
 
@@ -332,5 +336,8 @@ std::string Write(const PlayerEquipment& equipment) { return Print(Writer::Encod
 void Read(std::string_view text, PlayerData& player) { ReadRecord(text, player); }
 void Read(std::string_view text, PlayerBalance& balance) { ReadRecord(text, balance); }
 void Read(std::string_view text, PlayerEquipment& equipment) { ReadRecord(text, equipment); }
+
+void ReadAsStored(std::string_view text, PlayerData& player) { Decode(text, player); }
+void Repair(PlayerData& player) { BringIntoRange(player); }
 
 }  // namespace Zorvane::ProfileJson

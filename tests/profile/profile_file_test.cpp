@@ -70,6 +70,14 @@ private:
     }
 };
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;  // and far too slow for a frame's time to mean anything
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 void Widen(json& value) {
     if (value.is_number()) value = std::numeric_limits<int64_t>::min();
     if (value.is_structured()) {
@@ -351,6 +359,36 @@ TEST_F(StoredProfile, NoProfileOutgrowsTheMeasureOfTheLargest) {
     json widest = json::parse(ProfileJson::Write(player));
     Widen(widest);
     EXPECT_LE(Enciphered(widest.dump()).size(), ProfileFile::kLargestProfileBytes);
+}
+
+// The dearest profile to read: valid all through, and as large as a file may be and still be read.
+TEST_F(StoredProfile, ASaveAsLargeAsIsReadHoldsUpNoFrameOfTheLaunch) {
+    Balance().SoftMoney = 321;
+    Balance().SpellBook.UnlockSpell("fireball");
+    json stuffed = json::parse(ProfileJson::Write(Player()));
+    json& book = stuffed["BalanceSave"]["sb"];
+    const auto addSpells = [&book](size_t count) {
+        for (size_t spell = book["b"].size(), end = spell + count; spell < end; ++spell) {
+            book["b"].push_back(fmt::format("spell of a newer build {}", spell));
+            book["k"].push_back(1'000'000'007 + spell);
+            book["r"].push_back(spell % 100);
+        }
+    };
+    const size_t bare = Enciphered(stuffed.dump()).size();
+    addSpells(1000);
+    const size_t eachSpell = (Enciphered(stuffed.dump()).size() - bare) / 1000 + 1;
+    addSpells((ProfileFile::kMostBytesToRead * 9 / 10 - bare) / eachSpell - 1000);
+    const size_t spells = book["b"].size();
+    Quit();
+    data.Write("zodidi", Enciphered(stuffed.dump()));
+
+    LaunchToLobby();
+    const float longestMs = Do("timing")["maxMs"];
+    EXPECT_EQ(Balance().SoftMoney, 321);
+    EXPECT_EQ(Balance().SpellBook.entries.size(), spells);
+    if (!kSanitized) {
+        EXPECT_LT(longestMs, 250) << "with a save of " << fs::file_size(ProfileFile::Path()) << " bytes";
+    }
 }
 
 TEST_F(StoredProfile, GapsAndUnknownIdsLeaveAPlayableProfile) {
