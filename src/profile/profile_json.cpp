@@ -85,6 +85,7 @@ void Keys(auto& key, Is<PlayerBalance> auto& balance) {
     key("h", balance.MinerStart);
     key("p", balance.MinerLastClaim);
     key("o", balance.MinerTotalCollected);
+    key("mc", balance.MinerClockSeen);
     key("y", balance.TrophyRoadLastFreeRewardTaken);
     key("x", balance.TrophyRoadLastVipRewardTaken);
     key("z", balance.VipActive);
