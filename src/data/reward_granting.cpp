@@ -123,6 +123,7 @@ Shown Grant(const Reward& reward, std::string_view item) {
             return {};
         case Miner:
             balance.MinerStart = Clock::UtcTicks();
+            balance.MinerClockSeen = std::max(balance.MinerClockSeen, balance.MinerStart);
             balance.MinerLastClaim = balance.MinerTotalCollected = 0;
             player.CallOnChanged(PlayerDataField::Balance);
             return {};

@@ -13,18 +13,20 @@ namespace {
 const MinerData& Rules() { return Core::GameSettings->Miner; }
 int64_t Period() { return Rules().restorePeriodSec * Clock::kTicksPerSecond; }
 
+// A run was paid for, so however far the clock has gone back, its stamps stay, and it waits for the clock to pass them.
+int64_t Since(int64_t stamp) { return TimeManager::SincePaid(stamp, Clock::UtcTicks()); }
+
 }  // namespace
 
 bool MinerManager::IsActive() const {
     const PlayerBalance& balance = Core::Player->Balance();
-    const int64_t duration = Rules().minerDurationSec * Clock::kTicksPerSecond;
-    return TimeManager::Since(balance.MinerStart, Clock::UtcTicks()) <= duration &&
+    return Since(balance.MinerStart) <= Rules().minerDurationSec * Clock::kTicksPerSecond &&
            balance.MinerTotalCollected < Rules().totalMinerCrystals;
 }
 
 int64_t MinerManager::CrystalsInside() const {
     const PlayerBalance& balance = Core::Player->Balance();
-    const int64_t dug = TimeManager::Since(balance.MinerLastClaim, Clock::UtcTicks()) / Period();
+    const int64_t dug = Since(balance.MinerLastClaim) / Period();
     const int64_t left = Rules().totalMinerCrystals - balance.MinerTotalCollected;
     return std::max<int64_t>(0, std::min<int64_t>({dug, Rules().maxMinerChest, left}));
 }
@@ -35,19 +37,25 @@ void MinerManager::Collect() {
     Reward{RewardType::MoneyHard, amount}.Take(true, "miner");
     PlayerBalance& balance = Core::Player->Balance();
     balance.MinerTotalCollected += amount;
-    // A full chest has stopped the digging; otherwise the period that has begun carries over.
+    // A full chest has stopped the digging, which starts again now, or where the run begins if the clock is behind it;
+    // otherwise the period that has begun carries over.
     const bool wasFull = amount == Rules().maxMinerChest;
-    balance.MinerLastClaim = wasFull ? Clock::UtcTicks() : balance.MinerLastClaim + amount * Period();
+    const int64_t now = Clock::UtcTicks();
+    balance.MinerClockSeen = std::max(balance.MinerClockSeen, now);
+    balance.MinerLastClaim = wasFull ? std::max(now, balance.MinerStart) : balance.MinerLastClaim + amount * Period();
     Core::Player->CallOnChanged(PlayerDataField::Balance);
 }
 
 void MinerManager::UpdateRestoreByType() {
     PlayerBalance& balance = Core::Player->Balance();
-    const int64_t now = Clock::UtcTicks();
+    // A profile from before the time was kept trusts its stamps.
+    if (balance.MinerClockSeen <= 0) balance.MinerClockSeen = std::max(balance.MinerStart, balance.MinerLastClaim);
     for (int64_t* stamp : {&balance.MinerStart, &balance.MinerLastClaim}) {
-        if (*stamp <= now || *stamp - now <= TimeManager::kFurthestAhead) continue;
-        Log::Warning("The miner's stamp {} lies more than a year ahead of the clock; it counts from now", *stamp);
-        *stamp = now;
+        if (*stamp <= balance.MinerClockSeen) continue;
+        Log::Warning(
+            "The miner's stamp {} lies past the time on the clock when it last stamped, {}; it counts from then",
+            *stamp, balance.MinerClockSeen);
+        *stamp = stamp == &balance.MinerLastClaim ? balance.MinerStart : balance.MinerClockSeen;
     }
 }
 

@@ -14,9 +14,10 @@ public:
     int64_t CrystalsInside() const;
     // Empties the chest into the profile, with the reward pop-up.
     void Collect();
-    // A clock set back leaves the stamps ahead of it, and the miner digs nothing until it passes them again. Stamps
-    // that lie further ahead than any clock is set back are damage: they are brought to now, so that the miner runs
-    // and its chest fills from empty, rather than never.
+    // A clock set back, by however much, leaves the stamps ahead of it, and the miner digs nothing until it passes them
+    // again; none is moved for it. A stamp later than the clock showed when the miner was last stamped is damage, which
+    // no clock wrote: the start is brought to that time and the last claim to the start, so that the run goes on and
+    // its chest fills from empty, rather than never.
     void UpdateRestoreByType();
 };
 

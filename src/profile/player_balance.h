@@ -39,6 +39,9 @@ struct PlayerBalance {
 
     int64_t MinerStart = 0, MinerLastClaim = 0;  // UTC ticks
     int64_t MinerTotalCollected = 0;
+    // The time on the clock, in UTC ticks, when the miner was last stamped: none of its stamps can lie later. 0 in a
+    // profile from before it was kept.
+    int64_t MinerClockSeen = 0;
 
     PlayerTimers Timers;
     PlayerStats Stats;

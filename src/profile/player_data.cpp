@@ -107,7 +107,7 @@ void PlayerData::CopyPlayerFrom(PlayerData& from) {
 }
 
 Routine PlayerData::LoadLocal() {
-    file.StartReading();
+    file.StartReading(ProfileJson::ReadAsStored);
     for (int waits = 0; waits < kMaxSecondsToRead; ++waits) {
         co_await Seconds(1);
         if (file.IsReading()) continue;
@@ -119,9 +119,8 @@ Routine PlayerData::LoadLocal() {
 }
 
 bool PlayerData::TakeOverStoredProfile() {
-    return file.FinishReading([this](std::string_view json) {
-        PlayerData stored;
-        ProfileJson::Read(json, stored);
+    return file.FinishReading([this](PlayerData& stored) {
+        ProfileJson::Repair(stored);
         CopyPlayerFrom(stored);
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/system/worker.h"
+#include "profile/player_data.h"
 
 namespace Zorvane {
 namespace {
@@ -17,23 +18,47 @@ constexpr double kSecondsBeforeRetry = 5;
 
 }  // namespace
 
-// A read may never return (a stuck disk, or a pipe in the file's place), so the reader owns what it fills.
+// A read may never return (a stuck disk, or a pipe in the file's place), so the reader owns what it fills. Deciphering
+// and parsing a large file take long too, and happen there as well.
 struct ProfileFile::ThreadLoader {
     struct Result {
-        std::string text;
+        std::unique_ptr<PlayerData> profile;
         std::error_code error;
+        std::string failure;  // of a file that was read but made no sense
     };
+    explicit ThreadLoader(Parse parse)
+        : _thread{[path = Path(), passPhrase = BuildSettings::Get().savePassPhrase, parse = std::move(parse),
+                   stored = stored] {
+                      const std::string text = ReadFile(path, stored->error, kMostBytesToRead);
+                      if (stored->error || text.empty()) return;
+                      try {
+                          auto profile = std::make_unique<PlayerData>();
+                          parse(StringCipher::Decrypt(text, passPhrase), *profile);
+                          stored->profile = std::move(profile);
+                      } catch (const std::exception& error) {
+                          stored->failure = error.what();
+                      }
+                  },
+                  Worker::Ending::MayHang} {}
+
     const std::shared_ptr<Result> stored = std::make_shared<Result>();
-    Worker _thread{[path = Path(), stored = stored] { stored->text = ReadFile(path, stored->error, kMostBytesToRead); },
-                   Worker::Ending::MayHang};
+    Worker _thread;
 };
 
 // The worker comes last: it starts after the fields that it uses, and is joined before they go.
 struct ProfileFile::ThreadSaver {
-    std::string bytes;
+    std::string text;
+    std::string passPhrase = BuildSettings::Get().savePassPhrase;
     fs::path path = Path();
     std::error_code error{};
-    Worker _thread{[this] { error = WriteFileAtomically(path, bytes); }};
+    std::string failure{};  // of the cipher
+    Worker _thread{[this] {
+        try {
+            error = WriteFileAtomically(path, StringCipher::Encrypt(text, passPhrase));
+        } catch (const std::exception& cipherError) {
+            failure = cipherError.what();
+        }
+    }};
 };
 
 ProfileFile::ProfileFile() = default;
@@ -41,10 +66,10 @@ ProfileFile::~ProfileFile() = default;
 
 fs::path ProfileFile::Path() { return Device.dataDir / "zodidi"; }
 
-void ProfileFile::StartReading() {
+void ProfileFile::StartReading(Parse parse) {
     Close();
     try {
-        loader = std::make_unique<ThreadLoader>();
+        loader = std::make_unique<ThreadLoader>(std::move(parse));
     } catch (const std::system_error& error) {
         Log::Error("Cannot read the profile: {}", error.what());
     }
@@ -52,9 +77,9 @@ void ProfileFile::StartReading() {
 
 bool ProfileFile::IsReading() const { return loader && loader->_thread.IsRunning(); }
 
-bool ProfileFile::FinishReading(const std::function<void(std::string_view)>& parse) {
+bool ProfileFile::FinishReading(const std::function<void(PlayerData& stored)>& adopt) {
     if (!loader) return false;
-    const std::shared_ptr<const ThreadLoader::Result> stored = std::exchange(loader, nullptr)->stored;
+    const std::shared_ptr<ThreadLoader::Result> stored = std::exchange(loader, nullptr)->stored;
     const bool tooLarge = stored->error == std::errc::file_too_large;
     if (stored->error && !tooLarge && stored->error != std::errc::no_such_file_or_directory) {
         // What could not be read may still be the player's: it stays as it is, and nothing takes its place.
@@ -63,16 +88,15 @@ bool ProfileFile::FinishReading(const std::function<void(std::string_view)>& par
         return false;
     }
     open = true;
-    if (stored->text.empty() && !tooLarge) return false;
-    try {
-        if (tooLarge) throw std::runtime_error(fmt::format("it holds more than {} bytes", kMostBytesToRead));
-        parse(StringCipher::Decrypt(stored->text, BuildSettings::Get().savePassPhrase));
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("Cannot read the profile, so it is kept under another name: {}", error.what());
+    if (tooLarge) stored->failure = fmt::format("it holds more than {} bytes", kMostBytesToRead);
+    if (!stored->failure.empty()) {
+        Log::Error("Cannot read the profile, so it is kept under another name: {}", stored->failure);
         damaged = !SetAside(Path());
         return false;
     }
+    if (!stored->profile) return false;
+    adopt(*stored->profile);
+    return true;
 }
 
 bool ProfileFile::IsReadyToWrite() const { return open && !saver && Clock::PreciseTime() >= retryTime; }
@@ -82,7 +106,7 @@ void ProfileFile::StartWriting(std::string text) {
     try {
         if (damaged && !SetAside(Path())) throw std::runtime_error("the damaged file cannot be moved away");
         damaged = false;
-        saver = std::make_unique<ThreadSaver>(StringCipher::Encrypt(text, BuildSettings::Get().savePassPhrase));
+        saver = std::make_unique<ThreadSaver>(text);
         written = std::move(text);
     } catch (const std::exception& error) {
         failure = error.what();
@@ -98,7 +122,8 @@ void ProfileFile::WaitForWriter() const {
 bool ProfileFile::TakeFailure() {
     if (saver && !IsWriting()) {
         if (saver->error) failure = saver->error.message();
-        if (!saver->error) lastLoggedFailure.clear();
+        if (!saver->failure.empty()) failure = saver->failure;
+        if (failure.empty()) lastLoggedFailure.clear();
         saver.reset();
     }
     if (failure.empty()) return false;

@@ -8,6 +8,8 @@
 
 namespace Zorvane {
 
+class PlayerData;
+
 // The enciphered file that holds the profile, read and written on workers. Nothing that is on disk gets lost: writing
 // is refused until the file has been read, and for good when it could not be; a file that made no sense is set aside
 // before it is replaced, and a write lands whole or not at all.
@@ -16,23 +18,29 @@ public:
     // The largest profile that the game can make, enciphered, as the profile tests measure it from the catalogue:
     // every list as long as it can grow, a thousand items, and every number as wide as a 64-bit one.
     static constexpr size_t kLargestProfileBytes = 330'000;
-    // A file larger than this is no profile, and is set aside unread rather than deciphered in one long frame.
-    static constexpr size_t kMostBytesToRead = 100 * kLargestProfileBytes;
+    // A file larger than this is no profile, and is set aside unread. The room above the largest is for what a newer
+    // build may add; the limit keeps every save, which serializes on the main thread, well within a frame.
+    static constexpr size_t kMostBytesToRead = 10 * kLargestProfileBytes;
 
     ProfileFile();
     ~ProfileFile();
 
     static std::filesystem::path Path();
 
-    void StartReading();
+    // Reads and deciphers the file on a worker, which then has `parse` fill a fresh profile from the text, so that no
+    // frame waits for a large one. `parse` throws for text that makes no sense; it runs on the worker, and so may touch
+    // nothing but its arguments.
+    using Parse = std::function<void(std::string_view json, PlayerData& stored)>;
+    void StartReading(Parse parse);
     bool IsReading() const;
-    // Once the reading has ended: hands the text to `parse`, which throws for one that makes no sense, and opens the
-    // file for writing, unless it could not be read. False when there was no profile in it.
-    bool FinishReading(const std::function<void(std::string_view)>& parse);
+    // Once the reading has ended: hands the profile that was read to `adopt`, and opens the file for writing, unless it
+    // could not be read. False when there was no profile in it.
+    bool FinishReading(const std::function<void(PlayerData& stored)>& adopt);
 
     // Open, idle and not in the pause that follows a failure.
     bool IsReadyToWrite() const;
-    // Does nothing while the file is closed or being written, or when it holds that text already.
+    // Does nothing while the file is closed or being written, or when it holds that text already. The text is
+    // enciphered on the writer.
     void StartWriting(std::string text);
     bool IsWriting() const;
     void WaitForWriter() const;

@@ -86,6 +86,7 @@ void Keys(auto& key, Is<PlayerBalance> auto& balance) {
     key("h", balance.MinerStart);
     key("p", balance.MinerLastClaim);
     key("o", balance.MinerTotalCollected);
+    key("mc", balance.MinerClockSeen);
     key("y", balance.TrophyRoadLastFreeRewardTaken);
     key("x", balance.TrophyRoadLastVipRewardTaken);
     key("z", balance.VipActive);
@@ -310,7 +311,7 @@ void BringIntoRange(PlayerData& player) {
 
 std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-void ReadRecord(std::string_view text, auto& record) {
+void Decode(std::string_view text, auto& record) {
     Json json;
     try {
         json = ParseOrderedJson(text);
@@ -318,6 +319,10 @@ void ReadRecord(std::string_view text, auto& record) {
         throw std::runtime_error(fmt::format("the profile {}", error.what()));
     }
     Reader::Decode(json, record);
+}
+
+void ReadRecord(std::string_view text, auto& record) {
+    Decode(text, record);
     BringIntoRange(record);
 }
 
@@ -338,5 +343,8 @@ std::string Write(const PlayerEquipment& equipment) { return Print(Writer::Encod
 void Read(std::string_view text, PlayerData& player) { ReadRecord(text, player); }
 void Read(std::string_view text, PlayerBalance& balance) { ReadRecord(text, balance); }
 void Read(std::string_view text, PlayerEquipment& equipment) { ReadRecord(text, equipment); }
+
+void ReadAsStored(std::string_view text, PlayerData& player) { Decode(text, player); }
+void Repair(PlayerData& player) { BringIntoRange(player); }
 
 }  // namespace Zorvane::ProfileJson

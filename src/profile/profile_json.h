@@ -24,5 +24,10 @@ void Read(std::string_view text, PlayerData& player);
 void Read(std::string_view text, PlayerBalance& balance);
 void Read(std::string_view text, PlayerEquipment& equipment);
 
+// `Read` in two halves, for a profile read on a worker: the first only takes the text as it stands, and is safe on any
+// thread; the second makes the repairs, on the main thread, since it logs them and asks the catalogue.
+void ReadAsStored(std::string_view text, PlayerData& player);
+void Repair(PlayerData& player);
+
 }  // namespace ProfileJson
 }  // namespace Zorvane

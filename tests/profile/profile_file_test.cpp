@@ -35,7 +35,7 @@ constexpr const char* kFullProfile = R"({
     "s": {"p": ["x"], "g": 25, "a": 26, "b": 27, "s": 2, "l": 28, "i": 29},
     "q": {"c": [0], "a": [[30, 31, 1], [32, 2, 0, 33, 34]], "t": 35},
     "sb": {"b": ["y", "z"], "k": [36, 37], "r": [38, 39]}, "su": {"p": 40, "i": [1, 4], "l": [41, 42], "c": [43, 44]},
-    "i": 1, "h": 45, "p": 46, "o": 47, "y": 48, "x": 49, "z": 0, "d": 1, "vv": "w", "m": 50, "k1": 51, "k2": 52,
+    "i": 1, "h": 45, "p": 46, "o": 47, "mc": 54, "y": 48, "x": 49, "z": 0, "d": 1, "vv": "w", "m": 50, "k1": 51, "k2": 52,
     "l": 2, "a": [53], "cs": 4}})";
 
 std::string Enciphered(std::string_view text) {
@@ -69,6 +69,14 @@ private:
         ASSERT_EQ(syscall(SYS_capset, &header, caps), 0);
     }
 };
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;  // and far too slow for a frame's time to mean anything
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
 
 void Widen(json& value) {
     if (value.is_number()) value = std::numeric_limits<int64_t>::min();
@@ -370,6 +378,36 @@ TEST_F(StoredProfile, NoProfileOutgrowsTheMeasureOfTheLargest) {
     json widest = json::parse(ProfileJson::Write(player));
     Widen(widest);
     EXPECT_LE(Enciphered(widest.dump()).size(), ProfileFile::kLargestProfileBytes);
+}
+
+// The dearest profile to read: valid all through, and as large as a file may be and still be read.
+TEST_F(StoredProfile, ASaveAsLargeAsIsReadHoldsUpNoFrameOfTheLaunch) {
+    Balance().SoftMoney = 321;
+    Balance().SpellBook.UnlockSpell("fireball");
+    json stuffed = json::parse(ProfileJson::Write(Player()));
+    json& book = stuffed["BalanceSave"]["sb"];
+    const auto addSpells = [&book](size_t count) {
+        for (size_t spell = book["b"].size(), end = spell + count; spell < end; ++spell) {
+            book["b"].push_back(fmt::format("spell of a newer build {}", spell));
+            book["k"].push_back(1'000'000'007 + spell);
+            book["r"].push_back(spell % 100);
+        }
+    };
+    const size_t bare = Enciphered(stuffed.dump()).size();
+    addSpells(1000);
+    const size_t eachSpell = (Enciphered(stuffed.dump()).size() - bare) / 1000 + 1;
+    addSpells((ProfileFile::kMostBytesToRead * 9 / 10 - bare) / eachSpell - 1000);
+    const size_t spells = book["b"].size();
+    Quit();
+    data.Write("zodidi", Enciphered(stuffed.dump()));
+
+    LaunchToLobby();
+    const float longestMs = Do("timing")["maxMs"];
+    EXPECT_EQ(Balance().SoftMoney, 321);
+    EXPECT_EQ(Balance().SpellBook.entries.size(), spells);
+    if (!kSanitized) {
+        EXPECT_LT(longestMs, 250) << "with a save of " << fs::file_size(ProfileFile::Path()) << " bytes";
+    }
 }
 
 TEST_F(StoredProfile, GapsAndUnknownIdsLeaveAPlayableProfile) {

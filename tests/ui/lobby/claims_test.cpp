@@ -4,6 +4,7 @@
 #include "data/offers_data.h"
 #include "engine/canvas/text.h"
 #include "engine/system/device_settings.h"
+#include "profile/miner_manager.h"
 #include "profile/quests_manager.h"
 #include "services/time_manager.h"
 #include "support/lobby_journey.h"
@@ -190,7 +191,8 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
 }
 
 // A player who sets the clock a day ahead and back again, launch after launch, is paid only what the days and hours
-// that the clock reached at its furthest are worth.
+// that the clock reached at its furthest are worth. A clock that falls back decades, as a phone's does when its battery
+// has run flat, ends nothing that was bought: the miner waits, and digs on once the clock is right again.
 TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRewardOnce) {
     ArmDailyBonus();
     Player().Stats().GamesPlayed = 2;
@@ -230,21 +232,35 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
     };
 
     const int chest = Settings().Miner.maxMinerChest;
+    const int to1970 = -static_cast<int>((Clock::UtcTicks() - Clock::kUnixEpochTicks) / kHour);
     const struct {
         int hoursAhead;
         Paid paid;
     } launches[] = {
-        {0, {1, chest, 2}}, {24, {1, chest, 2}}, {0, {}}, {23, {}}, {0, {}}, {48, {1, chest, 2}},
+        {0, {1, chest, 2}},
+        {24, {1, chest, 2}},
+        {0, {}},
+        {23, {}},
+        {0, {}},
+        {48, {1, chest, 2}},
+        // Free rewards stamped more than a year ahead count as never taken; the miner's stamps are what was bought.
+        // An hour after the claim at 48, the first of its two periods is dug, and the second nearly: the claim came a
+        // moment after that launch.
+        {to1970, {1, 0, 2}},
+        {to1970 + 30, {1, 0, 2}},
+        {49, {1, 1, 2}},
+        {72, {1, chest, 2}},
     };
     int hoursAhead = 0;
     for (const auto& launch : launches) {
-        Do(fmt::format("clock {}", (launch.hoursAhead - std::exchange(hoursAhead, launch.hoursAhead)) * 3600));
+        Do(fmt::format("clock {}", int64_t{launch.hoursAhead - std::exchange(hoursAhead, launch.hoursAhead)} * 3600));
         LaunchToLobby();
         const Paid paid = collectAll();
         EXPECT_EQ(paid.bonuses, launch.paid.bonuses) << launch.hoursAhead;
         EXPECT_EQ(paid.gems, launch.paid.gems) << launch.hoursAhead;
         EXPECT_EQ(paid.freebies, launch.paid.freebies) << launch.hoursAhead;
     }
+    EXPECT_TRUE(Core::MinerManager->IsActive());
 }
 
 // After the clock went back an hour, each countdown that has just begun shows its whole period, and no more.

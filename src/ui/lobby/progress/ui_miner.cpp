@@ -67,7 +67,7 @@ void UIMiner::updateUI() {
 
     const int64_t period = rules.restorePeriodSec * Clock::kTicksPerSecond;
     const int64_t remaining =
-        TimeManager::Left(Core::Player->Balance().MinerLastClaim + inside * period, period, Clock::UtcTicks());
+        TimeManager::LeftPaid(Core::Player->Balance().MinerLastClaim + inside * period, period, Clock::UtcTicks());
     const TimeLeft left(remaining);
     // Nothing is left of the period only when the miner's total keeps the next gem out of the chest.
     timerField->SetText(inside < rules.maxMinerChest && remaining > 0
