@@ -1,9 +1,10 @@
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <thread>
 
-#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -68,6 +69,38 @@ private:
         }
         ASSERT_EQ(syscall(SYS_capset, &header, caps), 0);
     }
+};
+
+// A disk on which every read of the profile by a worker waits until the test lets it go on.
+class StalledDisk {
+public:
+    StalledDisk() {
+        released = false;
+        SetReadStall(&Stall);
+    }
+    ~StalledDisk() {
+        Release();
+        SetReadStall(nullptr);
+    }
+    static void Release() {
+        {
+            const std::scoped_lock lock(mutex);
+            released = true;
+        }
+        freed.notify_all();
+    }
+
+private:
+    static void Stall(const fs::path& path) {
+        if (path.filename() != "zodidi" || std::this_thread::get_id() == testThread) return;
+        std::unique_lock lock(mutex);
+        freed.wait(lock, [] { return released; });
+    }
+
+    static inline const std::thread::id testThread = std::this_thread::get_id();
+    static inline std::mutex mutex;
+    static inline std::condition_variable freed;
+    static inline bool released = false;
 };
 
 void Widen(json& value) {
@@ -166,18 +199,19 @@ TEST_F(ProfileOnDisk, AFullDiskLosesNothingAndTheSaveIsTriedAgain) {
 }
 
 TEST_F(ProfileOnDisk, ALateReaderHoldsSavesAndItsProfileWins) {
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // reading it blocks until the test writes
+    data.Write("zodidi", Enciphered(kFullProfile));
+    StalledDisk disk;
     StartLoading();
     RunSeconds(4);
     player.SaveLocal();
     player.FlushLocal();
-    ASSERT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(Stored(), json::parse(kFullProfile));
 
-    std::ofstream(path) << Enciphered(kFullProfile);
+    disk.Release();
     Settle();
     EXPECT_EQ(player.Balance().HardMoney, 12);
-    ASSERT_FALSE(fs::is_fifo(path));
     EXPECT_EQ(Stored()["BalanceSave"]["hm"], 12);
+    EXPECT_EQ(Stored()["Version"], 71);  // saved once it had been read
 }
 
 TEST_F(ProfileOnDisk, AFileFarLargerThanAnyProfileIsSetAsideUnread) {
@@ -282,10 +316,13 @@ TEST_F(StoredProfile, ASaveThatCannotBeReadIsTheProfileAgainOnceItCan) {
 }
 
 TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
+    Balance().SoftMoney = 777;
+    Player().CallOnChanged(PlayerDataField::Balance);
     Quit();
     const fs::path path = data.path / "zodidi";
-    fs::remove(path);
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // with no writer, reading it blocks for good
+    const std::optional<std::string> saved = ReadFile(path);
+    ASSERT_TRUE(saved);
+    StalledDisk disk;
 
     // Should the game wait for the read after all, this ends it, so that the test fails instead of hanging.
     std::atomic<bool> released = false;
@@ -295,7 +332,7 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         released = true;
-        std::ofstream(path) << "";
+        StalledDisk::Release();
     });
 
     LaunchToLobby();
@@ -310,11 +347,10 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
     watchdog.join();
     EXPECT_FALSE(released);
 
-    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(ReadFile(path), saved);
     EXPECT_FALSE(fs::exists(path.string() + ".damaged1"));
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
-    if (const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);  // lets it end
-    // and waits for it, so that no thread outlives the test.
+    disk.Release();  // lets the reader end, and waits for it, so that no thread outlives the test
     for (int tenths = 0; tenths < 50 && ThreadCount() > 1; ++tenths)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(ThreadCount(), 1);
