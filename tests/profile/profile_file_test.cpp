@@ -1,11 +1,14 @@
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -103,6 +106,34 @@ private:
     static inline bool released = false;
 };
 
+// As a full disk would, a write past this many bytes fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const rlimit limited{bytes, unlimited.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+
+private:
+    void (*previousSignal)(int);
+    rlimit unlimited{};
+};
+
+// What saves that were cut short would leave behind.
+std::vector<fs::path> Unfinished(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (std::regex_match(entry.path().filename().string(), std::regex(R"(.+\.[0-9a-f]{16}\.tmp)")))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
 void Widen(json& value) {
     if (value.is_number()) value = std::numeric_limits<int64_t>::min();
     if (value.is_structured()) {
@@ -187,13 +218,16 @@ TEST_F(ProfileOnDisk, AFullDiskLosesNothingAndTheSaveIsTriedAgain) {
     Load();
     player.Balance().HardMoney = 99;
     player.Balance().Key1 = 1;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        fs::create_symlink("/dev/full", path.string() + ".tmp");
-        if (attempt == 0) player.SaveLocal();
-        Settle(attempt == 0 ? 0 : 6);
-        EXPECT_EQ(Stored(), json::parse(kFullProfile));
+    {
+        const FileSizeLimit full(100);
+        player.SaveLocal();
+        for (const float seconds : {0, 6}) {
+            Settle(seconds);
+            EXPECT_EQ(Stored(), json::parse(kFullProfile));
+        }
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("File too large")));
+    EXPECT_THAT(Unfinished(data.path), testing::IsEmpty());
     Settle(6);
     EXPECT_EQ(Stored()["BalanceSave"]["hm"], 99);
 }
@@ -349,7 +383,7 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
 
     EXPECT_EQ(ReadFile(path), saved);
     EXPECT_FALSE(fs::exists(path.string() + ".damaged1"));
-    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    EXPECT_THAT(Unfinished(data.path), testing::IsEmpty());
     disk.Release();  // lets the reader end, and waits for it, so that no thread outlives the test
     for (int tenths = 0; tenths < 50 && ThreadCount() > 1; ++tenths)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,14 +1,15 @@
 #include "engine/system/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
+#include <random>
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@ namespace Zorvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kUnfinishedSuffix = ".tmp";
+constexpr size_t kUnfinishedTagLength = 16;
 
 std::atomic<void (*)(const fs::path&)> readStall = nullptr;
 
@@ -39,18 +43,36 @@ public:
 
     int Get() const { return file; }
     int Release() { return std::exchange(file, -1); }
+    // The last chance to hear that the data did not reach the disk.
+    std::error_code Close() { return ::close(std::exchange(file, -1)) == 0 ? std::error_code() : LastError(); }
 
 private:
     int file;
 };
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+std::error_code WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return LastError();
+        bytes.remove_prefix(written);
+    }
+    return {};
+}
 
-std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : LastError();
+// A name that nobody can guess before it is made, so nothing can be waiting under it.
+fs::path UnfinishedName(const fs::path& path) {
+    std::random_device entropy;
+    return fmt::format("{}.{:08x}{:08x}{}", path.string(), entropy(), entropy(), kUnfinishedSuffix);
+}
+
+bool IsUnfinishedName(std::string_view name) {
+    if (!name.ends_with(kUnfinishedSuffix)) return false;
+    name.remove_suffix(kUnfinishedSuffix.size());
+    if (name.size() < kUnfinishedTagLength + 2) return false;
+    const std::string_view tag = name.substr(name.size() - kUnfinishedTagLength);
+    return name[name.size() - kUnfinishedTagLength - 1] == '.' &&
+           std::ranges::all_of(tag, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 fs::path MakeUniqueFolder() {
@@ -111,16 +133,52 @@ int OpenRegularFile(const fs::path& path, int flags, std::error_code& error) {
         error = FileError::not_a_regular_file;
         return -1;
     }
+    // What an older build left open to others becomes its owner's alone once this one may write to it.
+    if (((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0) && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(file.Get(), status.st_mode & S_IRWXU);
     ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     return file.Release();
 }
 
 std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = path.string() + ".tmp";
-    std::error_code error = WriteThrough(temporary, bytes);
+    fs::path temporary;
+    int created = -1;
+    for (int attempt = 0; attempt < 8 && created < 0; ++attempt) {
+        temporary = UnfinishedName(path);
+        created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (created < 0 && errno != EEXIST) return LastError();
+    }
+    if (created < 0) return LastError();
+    Descriptor file(created);
+    std::error_code error = ::fchmod(file.Get(), S_IRUSR | S_IWUSR) == 0 ? WriteAll(file.Get(), bytes) : LastError();
+    if (!error && ::fsync(file.Get()) != 0) error = LastError();
+    if (const std::error_code closed = file.Close(); !error) error = closed;
     if (!error) fs::rename(temporary, path, error);
-    if (error) std::remove(temporary.c_str());
+    if (error) ::unlink(temporary.c_str());
     return error;
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (IsUnfinishedName(entry.path().filename().native())) ::unlink(entry.path().c_str());
+    }
+}
+
+void CreateFolder(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        std::error_code error;
+        if (fs::is_directory(made, error)) continue;
+        if (::mkdir(made.c_str(), S_IRWXU) == 0) {
+            ::chmod(made.c_str(), S_IRWXU);  // whatever the mask took away
+            continue;
+        }
+        const std::error_code failure = LastError();
+        if (failure != std::errc::file_exists || !fs::is_directory(made, error))
+            throw fs::filesystem_error("cannot make the folder", made, failure);
+    }
 }
 
 bool SetAside(const std::filesystem::path& path) {

@@ -23,12 +23,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 std::string ReadFile(const std::filesystem::path& path, std::error_code& error, size_t limit = SIZE_MAX);
 
 // A descriptor for `open(2)` with these flags, once it is known to be a regular file: the open itself never waits, as
-// it would for a pipe with nobody at its other end. A file that it creates is its owner's alone. -1 on failure.
+// it would for a pipe with nobody at its other end. With write access or `O_CREAT`, the file becomes its owner's
+// alone, whatever made it. -1 on failure.
 int OpenRegularFile(const std::filesystem::path& path, int flags, std::error_code& error);
 
-// Writes "<path>.tmp", flushes it to the disk and renames it: whatever happens, `path` holds the old content or the
-// new.
+// Writes a new file beside `path` under a name of its own, flushes it to the disk and renames it over `path`: whatever
+// happens, `path` holds the old content or the new, and the new is its owner's alone. Nothing already there is opened,
+// so a link in the folder cannot lead the write elsewhere.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Deletes what writes that were cut short left in the folder, and nothing else. Only while none is under way in it.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
+// Makes the folder, and those missing above it, for their owner alone. One that exists keeps its mode.
+void CreateFolder(const std::filesystem::path& folder);
 
 // Renames a file to the first free one of "<path>.damaged1", "<path>.damaged2"... so that what could not be read is
 // kept for a person to look at. True when it is out of the way, also when there was none.
