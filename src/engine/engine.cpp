@@ -14,6 +14,7 @@
 #include "engine/system/build_info.h"
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
+#include "engine/system/files.h"
 #include "engine/system/resources.h"
 #include "engine/system/window.h"
 
@@ -35,7 +36,8 @@ Engine::Engine(EngineConfig config) {
     Clock::now = {.utcTicks = config.utcTicks, .utcOffsetSeconds = config.utcOffsetSeconds};
     Random = RandomStream(config.seed);
 
-    std::filesystem::create_directories(Device.dataDir);
+    CreateFolder(Device.dataDir);
+    RemoveUnfinishedWrites(Device.dataDir);
     DeviceSettings::Open(Device.dataDir / "settings.json");
 
     config.extraContent.push_back(BuildInfo::SourceDir() / "content");

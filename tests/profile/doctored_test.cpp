@@ -1,4 +1,11 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "core/build_settings.h"
 #include "core/string_cipher.h"
@@ -36,6 +43,31 @@ struct Damage {
 
 // A list inside a list, and so on, far deeper than the stack can follow, in a few hundred kilobytes.
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// A pipe in a file's place: whatever opens it to read or to write waits for the other end, unless it looks first.
+std::function<void(const std::filesystem::path&)> Pipe(const char* name) {
+    return [=](const std::filesystem::path& folder) {
+        std::filesystem::remove(folder / name);
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
+    };
+}
+
+// Ends the run should a launch hang, so that the suite fails instead of waiting for good.
+class Watchdog {
+public:
+    explicit Watchdog(std::string what)
+        : thread([what = std::move(what)](std::stop_token done) {
+              for (int tenths = 0; tenths < 600; ++tenths) {
+                  if (done.stop_requested()) return;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              }
+              std::fprintf(stderr, "%s: still not done after a minute\n", what.c_str());
+              std::_Exit(EXIT_FAILURE);
+          }) {}
+
+private:
+    std::jthread thread;
+};
 
 class DoctoredSave : public LobbyJourney {
 protected:
@@ -225,9 +257,39 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .sql = "REPLACE INTO user_data VALUES (?1, 'PlayerName', 'Ann' || char(9) || 'Lee' || x'ff' || '😀')",
          .error = "name",
          .check = [](PlayerData& player) { EXPECT_EQ(player.PlayerName, "AnnLee?😀"); }},
+        {.name = "a pipe for the device settings", .plant = Pipe("settings.json"), .error = "settings.json"},
+        {.name = "a pipe for the device id",
+         .plant = Pipe("device-id"),
+         .error = "device-id",
+         .check =
+             [](PlayerData&) {
+                 const std::string id = Device.UniqueId();
+                 EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+                 EXPECT_EQ(Device.UniqueId(), id);  // and so the same account at every login of this launch
+                 EXPECT_TRUE(std::filesystem::is_fifo(Device.dataDir / "device-id"));
+             }},
+        {.name = "a device id of a megabyte",
+         .plant =
+             [](const std::filesystem::path& folder) {
+                 std::ofstream(folder / "device-id") << std::string(1 << 20, '7');
+             },
+         .error = "device-id",
+         .check =
+             [](PlayerData&) {
+                 EXPECT_THAT(Device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
+                 EXPECT_EQ(std::filesystem::file_size(Device.dataDir / "device-id"), 1u << 20);
+             }},
+        {.name = "a pipe for the analytics journal", .plant = Pipe("analytics.jsonl"), .error = "analytics.jsonl"},
+        {.name = "a pipe for the revenue journal", .plant = Pipe("revenue.jsonl"), .error = "revenue.jsonl"},
+        {.name = "a pipe for the profile",
+         .plant = Pipe("zodidi"),
+         .error = "profile",
+         .check = [](PlayerData&) { EXPECT_TRUE(std::filesystem::is_fifo(Device.dataDir / "zodidi")); }},
+        {.name = "a pipe for the backend's file", .plant = Pipe("backend.sqlite"), .error = "backend.sqlite"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
+        const Watchdog watchdog(damage.name);
         try {
             Quit();
             for (const auto& entry : std::filesystem::directory_iterator(data.path)) std::filesystem::remove_all(entry);

@@ -1,10 +1,14 @@
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <regex>
 #include <thread>
 
-#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -77,6 +81,66 @@ constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(th
 #else
 constexpr bool kSanitized = false;
 #endif
+
+// A disk on which every read of the profile by a worker waits until the test lets it go on.
+class StalledDisk {
+public:
+    StalledDisk() {
+        released = false;
+        SetReadStall(&Stall);
+    }
+    ~StalledDisk() {
+        Release();
+        SetReadStall(nullptr);
+    }
+    static void Release() {
+        {
+            const std::scoped_lock lock(mutex);
+            released = true;
+        }
+        freed.notify_all();
+    }
+
+private:
+    static void Stall(const fs::path& path) {
+        if (path.filename() != "zodidi" || std::this_thread::get_id() == testThread) return;
+        std::unique_lock lock(mutex);
+        freed.wait(lock, [] { return released; });
+    }
+
+    static inline const std::thread::id testThread = std::this_thread::get_id();
+    static inline std::mutex mutex;
+    static inline std::condition_variable freed;
+    static inline bool released = false;
+};
+
+// As a full disk would, a write past this many bytes fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const rlimit limited{bytes, unlimited.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+
+private:
+    void (*previousSignal)(int);
+    rlimit unlimited{};
+};
+
+// What saves that were cut short would leave behind.
+std::vector<fs::path> Unfinished(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (std::regex_match(entry.path().filename().string(), std::regex(R"(.+\.[0-9a-f]{16}\.tmp)")))
+            found.push_back(entry.path());
+    }
+    return found;
+}
 
 void Widen(json& value) {
     if (value.is_number()) value = std::numeric_limits<int64_t>::min();
@@ -181,30 +245,34 @@ TEST_F(ProfileOnDisk, AFullDiskLosesNothingAndTheSaveIsTriedAgain) {
     Load();
     player.Balance().HardMoney = 99;
     player.Balance().Key1 = 1;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        fs::create_symlink("/dev/full", path.string() + ".tmp");
-        if (attempt == 0) player.SaveLocal();
-        Settle(attempt == 0 ? 0 : 6);
-        EXPECT_EQ(Stored(), json::parse(kFullProfile));
+    {
+        const FileSizeLimit full(100);
+        player.SaveLocal();
+        for (const float seconds : {0, 6}) {
+            Settle(seconds);
+            EXPECT_EQ(Stored(), json::parse(kFullProfile));
+        }
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("File too large")));
+    EXPECT_THAT(Unfinished(data.path), testing::IsEmpty());
     Settle(6);
     EXPECT_EQ(Stored()["BalanceSave"]["hm"], 99);
 }
 
 TEST_F(ProfileOnDisk, ALateReaderHoldsSavesAndItsProfileWins) {
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // reading it blocks until the test writes
+    data.Write("zodidi", Enciphered(kFullProfile));
+    StalledDisk disk;
     StartLoading();
     RunSeconds(4);
     player.SaveLocal();
     player.FlushLocal();
-    ASSERT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(Stored(), json::parse(kFullProfile));
 
-    std::ofstream(path) << Enciphered(kFullProfile);
+    disk.Release();
     Settle();
     EXPECT_EQ(player.Balance().HardMoney, 12);
-    ASSERT_FALSE(fs::is_fifo(path));
     EXPECT_EQ(Stored()["BalanceSave"]["hm"], 12);
+    EXPECT_EQ(Stored()["Version"], 71);  // saved once it had been read
 }
 
 TEST_F(ProfileOnDisk, AFileFarLargerThanAnyProfileIsSetAsideUnread) {
@@ -309,10 +377,13 @@ TEST_F(StoredProfile, ASaveThatCannotBeReadIsTheProfileAgainOnceItCan) {
 }
 
 TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
+    Balance().SoftMoney = 777;
+    Player().CallOnChanged(PlayerDataField::Balance);
     Quit();
     const fs::path path = data.path / "zodidi";
-    fs::remove(path);
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // with no writer, reading it blocks for good
+    const std::optional<std::string> saved = ReadFile(path);
+    ASSERT_TRUE(saved);
+    StalledDisk disk;
 
     // Should the game wait for the read after all, this ends it, so that the test fails instead of hanging.
     std::atomic<bool> released = false;
@@ -322,7 +393,7 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         released = true;
-        std::ofstream(path) << "";
+        StalledDisk::Release();
     });
 
     LaunchToLobby();
@@ -337,11 +408,10 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
     watchdog.join();
     EXPECT_FALSE(released);
 
-    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(ReadFile(path), saved);
     EXPECT_FALSE(fs::exists(path.string() + ".damaged1"));
-    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
-    if (const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);  // lets it end
-    // and waits for it, so that no thread outlives the test.
+    EXPECT_THAT(Unfinished(data.path), testing::IsEmpty());
+    disk.Release();  // lets the reader end, and waits for it, so that no thread outlives the test
     for (int tenths = 0; tenths < 50 && ThreadCount() > 1; ++tenths)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(ThreadCount(), 1);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include "engine/system/files.h"
 
 namespace Zorvane {
 
@@ -23,7 +26,12 @@ Bitmap Bitmap::DecodePng(std::string_view bytes) {
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const {
-    return stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4) != 0;
+    std::string bytes;
+    const auto append = [](void* into, void* data, int count) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data), count);
+    };
+    return stbi_write_png_to_func(append, &bytes, size.x, size.y, 4, pixels.data(), size.x * 4) != 0 &&
+           !WriteFileAtomically(path, bytes);
 }
 
 void Bitmap::FlipVertically() {

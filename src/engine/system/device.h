@@ -30,7 +30,8 @@ struct DeviceState {
     Rect SafeArea() const { return {{safeInsets.x, safeInsets.y}, screenSize - Vec2(safeInsets.z, safeInsets.w)}; }
     // The locale's region, like "BR"; empty when it names none.
     std::string CountryCode() const;
-    // Made once and kept in the data folder.
+    // Made once and kept in the data folder, and read once a launch. One that cannot be read stays as it is, and the
+    // launch has an id of its own instead.
     std::string UniqueId() const;
     // Hands freed memory back to the system.
     static void ReleaseMemory();

@@ -53,8 +53,8 @@ void Open(std::filesystem::path file) {
     if (error == std::errc::no_such_file_or_directory) return;
     if (error) {
         // What could not be read may still hold the player's settings: it stays as it is, and nothing replaces it.
-        Log::Error("Cannot read the device settings, so none are saved until the game is started again: {}",
-                   error.message());
+        Log::Error("Cannot read the device settings from {}, so none are saved until the game is started again: {}",
+                   path.filename().string(), error.message());
         held = true;
         return;
     }

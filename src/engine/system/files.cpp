@@ -1,72 +1,184 @@
 #include "engine/system/files.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
+#include <random>
+#include <utility>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Zorvane {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUnfinishedSuffix = ".tmp";
+constexpr size_t kUnfinishedTagLength = 16;
+
+std::atomic<void (*)(const fs::path&)> readStall = nullptr;
 
 // Never a success, whatever the C library left in errno.
 std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
-std::error_code WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : LastError();
+class FileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+class Descriptor {
+public:
+    explicit Descriptor(int file) : file(file) {}
+    ~Descriptor() {
+        if (file >= 0) ::close(file);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return file; }
+    int Release() { return std::exchange(file, -1); }
+    // The last chance to hear that the data did not reach the disk.
+    std::error_code Close() { return ::close(std::exchange(file, -1)) == 0 ? std::error_code() : LastError(); }
+
+private:
+    int file;
+};
+
+std::error_code WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return LastError();
+        bytes.remove_prefix(written);
+    }
+    return {};
 }
 
-std::filesystem::path MakeUniqueFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "zorvane-XXXXXX";
+// A name that nobody can guess before it is made, so nothing can be waiting under it.
+fs::path UnfinishedName(const fs::path& path) {
+    std::random_device entropy;
+    return fmt::format("{}.{:08x}{:08x}{}", path.string(), entropy(), entropy(), kUnfinishedSuffix);
+}
+
+bool IsUnfinishedName(std::string_view name) {
+    if (!name.ends_with(kUnfinishedSuffix)) return false;
+    name.remove_suffix(kUnfinishedSuffix.size());
+    if (name.size() < kUnfinishedTagLength + 2) return false;
+    const std::string_view tag = name.substr(name.size() - kUnfinishedTagLength);
+    return name[name.size() - kUnfinishedTagLength - 1] == '.' &&
+           std::ranges::all_of(tag, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+fs::path MakeUniqueFolder() {
+    std::string pattern = fs::temp_directory_path() / "zorvane-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make a folder");
     return pattern;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::error_code make_error_code(FileError error) {
+    static const FileCategory category;
+    return {static_cast<int>(error), category};
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
     std::error_code error;
     std::string content = ReadFile(path, error);
     if (error) return std::nullopt;
     return content;
 }
 
-std::string ReadFile(const std::filesystem::path& path, std::error_code& error, size_t limit) {
-    error.clear();
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        error = LastError();
-        return {};
-    }
+std::string ReadFile(const fs::path& path, std::error_code& error, size_t limit) {
+    if (const auto stall = readStall.load()) stall(path);
+    const Descriptor file(OpenRegularFile(path, O_RDONLY, error));
+    if (file.Get() < 0) return {};
     std::string content;
     char buffer[16384];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
-        if (count > limit - content.size()) {
+    while (true) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = LastError();
+            return {};
+        }
+        if (count == 0) return content;
+        if (static_cast<size_t>(count) > limit - content.size()) {
             error = std::make_error_code(std::errc::file_too_large);
             return {};
         }
         content.append(buffer, count);
     }
-    if (std::ferror(file.get())) {
-        error = LastError();
-        return {};
-    }
-    return content;
 }
 
-std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    std::error_code error = WriteThrough(temporary, bytes);
-    if (!error) std::filesystem::rename(temporary, path, error);
-    if (error) std::remove(temporary.c_str());
+int OpenRegularFile(const fs::path& path, int flags, std::error_code& error) {
+    error.clear();
+    Descriptor file(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    struct stat status {};
+    if (file.Get() < 0 && errno == ENXIO) {
+        error = FileError::not_a_regular_file;  // a pipe that nobody reads, or a device that is not there
+        return -1;
+    }
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
+        error = LastError();
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = FileError::not_a_regular_file;
+        return -1;
+    }
+    // What an older build left open to others becomes its owner's alone once this one may write to it.
+    if (((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0) && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(file.Get(), status.st_mode & S_IRWXU);
+    ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+    return file.Release();
+}
+
+std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    fs::path temporary;
+    int created = -1;
+    for (int attempt = 0; attempt < 8 && created < 0; ++attempt) {
+        temporary = UnfinishedName(path);
+        created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (created < 0 && errno != EEXIST) return LastError();
+    }
+    if (created < 0) return LastError();
+    Descriptor file(created);
+    std::error_code error = ::fchmod(file.Get(), S_IRUSR | S_IWUSR) == 0 ? WriteAll(file.Get(), bytes) : LastError();
+    if (!error && ::fsync(file.Get()) != 0) error = LastError();
+    if (const std::error_code closed = file.Close(); !error) error = closed;
+    if (!error) fs::rename(temporary, path, error);
+    if (error) ::unlink(temporary.c_str());
     return error;
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (IsUnfinishedName(entry.path().filename().native())) ::unlink(entry.path().c_str());
+    }
+}
+
+void CreateFolder(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        std::error_code error;
+        if (fs::is_directory(made, error)) continue;
+        if (::mkdir(made.c_str(), S_IRWXU) == 0) {
+            ::chmod(made.c_str(), S_IRWXU);  // whatever the mask took away
+            continue;
+        }
+        const std::error_code failure = LastError();
+        if (failure != std::errc::file_exists || !fs::is_directory(made, error))
+            throw fs::filesystem_error("cannot make the folder", made, failure);
+    }
 }
 
 bool SetAside(const std::filesystem::path& path) {
@@ -78,6 +190,8 @@ bool SetAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, spare, error);
     return !error || error == std::errc::no_such_file_or_directory;
 }
+
+void SetReadStall(void (*stall)(const fs::path& path)) { readStall = stall; }
 
 TemporaryFolder::TemporaryFolder() : path(MakeUniqueFolder()) {}
 

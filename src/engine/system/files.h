@@ -11,19 +11,38 @@
 
 namespace Zorvane {
 
+// What a read or an append makes of anything in a file's place that is no regular file: a folder, a pipe, a device or
+// a socket. None of these is read, written or waited for, and all stay as they are.
+enum class FileError { not_a_regular_file = 1 };
+std::error_code make_error_code(FileError error);
+
 // Nothing when the file is missing or cannot be read to its end.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // The same, with what went wrong: `no_such_file_or_directory` for a file that is not there, and `file_too_large` once
 // it holds more than `limit` bytes, of which it reads no further.
 std::string ReadFile(const std::filesystem::path& path, std::error_code& error, size_t limit = SIZE_MAX);
 
-// Writes "<path>.tmp", flushes it to the disk and renames it: whatever happens, `path` holds the old content or the
-// new.
+// A descriptor for `open(2)` with these flags, once it is known to be a regular file: the open itself never waits, as
+// it would for a pipe with nobody at its other end. With write access or `O_CREAT`, the file becomes its owner's
+// alone, whatever made it. -1 on failure.
+int OpenRegularFile(const std::filesystem::path& path, int flags, std::error_code& error);
+
+// Writes a new file beside `path` under a name of its own, flushes it to the disk and renames it over `path`: whatever
+// happens, `path` holds the old content or the new, and the new is its owner's alone. Nothing already there is opened,
+// so a link in the folder cannot lead the write elsewhere.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Deletes what writes that were cut short left in the folder, and nothing else. Only while none is under way in it.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
+// Makes the folder, and those missing above it, for their owner alone. One that exists keeps its mode.
+void CreateFolder(const std::filesystem::path& folder);
 
 // Renames a file to the first free one of "<path>.damaged1", "<path>.damaged2"... so that what could not be read is
 // kept for a person to look at. True when it is out of the way, also when there was none.
 bool SetAside(const std::filesystem::path& path);
+
+// Stands in for a disk that stalls, in tests: while set, every read calls it first, on the thread that reads.
+void SetReadStall(void (*stall)(const std::filesystem::path& path));
 
 // A folder that exists for as long as this object.
 class TemporaryFolder {
@@ -37,3 +56,6 @@ public:
 };
 
 }  // namespace Zorvane
+
+template <>
+struct std::is_error_code_enum<Zorvane::FileError> : std::true_type {};

@@ -2,11 +2,23 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/system/files.h"
 
 namespace Zorvane::Platform {
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    // Made here, so that it and the files that SQLite keeps beside it are the owner's alone, and looked at here, since
+    // SQLite would wait on a pipe.
+    std::error_code error;
+    const int checked = OpenRegularFile(file, O_RDONLY | O_CREAT, error);
+    if (checked < 0) throw std::runtime_error(fmt::format("{}: {}", file.filename().string(), error.message()));
+    ::close(checked);
+
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);

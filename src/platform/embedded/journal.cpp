@@ -9,6 +9,8 @@
 
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
+#include "engine/system/files.h"
+#include "engine/system/log.h"
 
 namespace Zorvane::Platform {
 namespace {
@@ -39,10 +41,18 @@ Journal::~Journal() {
 
 bool Journal::open() {
     if (file >= 0) return true;
-    file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    std::error_code error;
+    file = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, error);
     const off_t end = file < 0 ? -1 : ::lseek(file, 0, SEEK_END);
-    if (end < 0) close();
+    if (end < 0) {
+        if (!error) error = {errno, std::generic_category()};
+        close();
+    }
     size = std::max<off_t>(end, 0);
+    if (error && !complained) {
+        complained = true;
+        Log::Error("Cannot keep events in {}, so they are dropped: {}", path.filename().string(), error.message());
+    }
     return file >= 0;
 }
 

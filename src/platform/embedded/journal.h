@@ -9,7 +9,8 @@
 namespace Zorvane::Platform {
 
 // Named events as JSON lines in the data folder, each of which gets there whole or not at all. A full file becomes
-// "<name>.1.jsonl", in place of the one before.
+// "<name>.1.jsonl", in place of the one before. Anything but a regular file in its place is left alone, and the events
+// are dropped. Main thread only.
 class Journal {
 public:
     explicit Journal(std::string_view name);
@@ -27,9 +28,10 @@ private:
 
     std::filesystem::path path;
     int file = -1;
-    size_t size = 0;      // on the disk, while the file is open
-    std::string pending;  // whole lines
-    bool torn = false;    // a part of a line could not be taken back, so the next begins on a line of its own
+    size_t size = 0;          // on the disk, while the file is open
+    std::string pending;      // whole lines
+    bool torn = false;        // a part of a line could not be taken back, so the next begins on a line of its own
+    bool complained = false;  // that the file cannot be opened: once is enough
 };
 
 }  // namespace Zorvane::Platform
