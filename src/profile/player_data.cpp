@@ -26,7 +26,8 @@ std::string DrawPlayerName() {
 
 void PlayerData::CallOnChanged(PlayerDataField part) {
     addChangedFields(part);
-    ++Balance().v;
+    int64_t& version = Balance().v;
+    if (version < PlayerBalance::kLastVersion) ++version;
     OnChanged.Raise();
 }
 

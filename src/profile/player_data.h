@@ -91,6 +91,8 @@ public:
     void ChooseSkin(int skinId);
     void UnlockSkin(int skinId, std::string_view source);
     bool HasSkin(int skinId);
+    // Of the catalogue's heroes: an id that it lacks, which a newer version may have written, counts for nothing.
+    int OwnedSkinsNumber();
     bool HasAllSkins();
     // Takes away the heroes that are not for sale, and replaces a current hero that cannot be played.
     void CheckNotAvailableSkins();
