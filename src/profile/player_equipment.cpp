@@ -73,7 +73,7 @@ void PlayerEquipment::EquipItem(PlayerEquipmentItem item, Slot slotType) {
 int& PlayerEquipment::RingSlotFor(Slot slotType) {
     if (slotType == Slot::ring1) return r1;
     if (slotType == Slot::ring2) return r2;
-    const auto first = GetItem(r1), second = GetItem(r2);
+    const auto first = GetItem(Slot::ring1), second = GetItem(Slot::ring2);
     return first && (!second || second->GetQuality() < first->GetQuality()) ? r2 : r1;
 }
 
