@@ -52,6 +52,8 @@ struct PlayerBalance {
     // The file has these two; the game only hands them on.
     std::optional<std::string> vv;
     int m = 0;
+    // What a newer version stored here and this one does not read, as JSON: written back as it was.
+    std::string newerKeys;
 
     // The file has no place for energy.
     int64_t Energy() const { return 0; }

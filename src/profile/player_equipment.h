@@ -20,6 +20,8 @@ struct PlayerEquipment {
     int n = 0;                         // the last instance id issued
     // As stored, with the items that the catalogue lacks, which a newer version may have written.
     std::vector<PlayerEquipmentItem> itemsData;
+    // What a newer version stored here and this one does not read, as JSON: written back as it was.
+    std::string newerKeys;
 
     // What the screens list and the rules use: the items that the catalogue has, in inventory order. The others are
     // never shown, worn, upgraded, sacrificed or counted; they keep their place and their ids.

@@ -145,6 +145,9 @@ struct Writer {
         if constexpr (requires(Writer & writer) { Keys(writer, value); }) {
             Writer writer;
             Keys(writer, value);
+            if constexpr (requires { value.newerKeys; }) {
+                if (!value.newerKeys.empty()) AddNewerKeys(writer.object, Json::parse(value.newerKeys));
+            }
             return std::move(writer.object);
         } else {
             return value;
@@ -176,7 +179,32 @@ struct Writer {
         for (const T& item : list) array.push_back(Encode(item));
         return array;
     }
+
+    static void AddNewerKeys(Json& written, const Json& newer) {
+        for (const auto& [key, value] : newer.items()) {
+            const auto mine = written.find(key);
+            if (mine == written.end()) {
+                written[key] = value;
+            } else if (mine->is_object() && value.is_object()) {
+                AddNewerKeys(*mine, value);
+            }
+        }
+    }
 };
+
+// The keys, at any depth of records, that were stored and that this version would not write.
+Json NewerKeys(const Json& stored, const Json& written) {
+    Json newer = Json::object();
+    for (const auto& [key, value] : stored.items()) {
+        const auto mine = written.find(key);
+        if (mine == written.end()) {
+            newer[key] = value;
+        } else if (value.is_object() && mine->is_object()) {
+            if (Json inner = NewerKeys(value, *mine); !inner.empty()) newer[key] = std::move(inner);
+        }
+    }
+    return newer;
+}
 
 void Expect(bool holds, const char* expected) {
     if (!holds) throw std::runtime_error(fmt::format("the profile has something else in place of {}", expected));
@@ -372,11 +400,22 @@ void BringIntoRange(PlayerData& player) {
 
 std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// The two records that the backend keeps carry what a newer version added to them, so that an older one, on another
+// device or before an update, hands it on.
+void KeepNewerKeys(const Json& stored, auto& record) {
+    if (const Json newer = NewerKeys(stored, Writer::Encode(record)); !newer.empty()) record.newerKeys = Print(newer);
+}
+void KeepNewerKeys(const Json& stored, PlayerData& player) {
+    if (player.BalanceSave) KeepNewerKeys(stored.at("BalanceSave"), *player.BalanceSave);
+    if (player.EquipmentSave) KeepNewerKeys(stored.at("EquipmentSave"), *player.EquipmentSave);
+}
+
 void ReadRecord(std::string_view text, auto& record) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) throw std::runtime_error("the profile is not valid JSON");
     Reader::Decode(json, record);
     BringIntoRange(record);
+    KeepNewerKeys(json, record);
 }
 
 }  // namespace

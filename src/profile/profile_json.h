@@ -25,7 +25,8 @@ inline constexpr size_t kLongestList = 10'000;
 // Each fills a fresh record. What is missing or null keeps its default, and what is out of range is brought back
 // into it, a whole number into its field's type before it is narrowed, and into the catalogue's range once that is
 // loaded; each repair logs an error. What the catalogue lacks, as a newer version may have written it, is kept as it
-// is, and so is a null in a list of ids, which names nothing. Text that is no JSON object, or holds a value of the
+// is, and so are the keys of the balance and the inventory that this version does not read, and a null in a list of
+// ids, which names nothing. Text that is no JSON object, or holds a value of the
 // wrong type, throws std::runtime_error.
 void Read(std::string_view text, PlayerData& player);
 void Read(std::string_view text, PlayerBalance& balance);

@@ -112,6 +112,14 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
             LaunchToLobby();
         }
     };
+    const json newerBalance = {{"zz", {{"deep", 1}}}, {"t", {{"t9", 5}}}}, newerEquipment = {{"am", 4}};
+    const auto keepsNewerKeys = [&](PlayerData& player) {
+        player.FlushLocal();
+        json stored = Stored();
+        EXPECT_EQ(stored["BalanceSave"]["zz"], newerBalance["zz"]);
+        EXPECT_EQ(stored["BalanceSave"]["t"]["t9"], 5);
+        EXPECT_EQ(stored["EquipmentSave"]["am"], 4);
+    };
     json manyItems = json::array();
     for (int i = 1; i <= 200'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
     const Damage damages[] = {
@@ -231,6 +239,15 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  player.FlushLocal();
                  EXPECT_EQ(Stored()["BalanceSave"]["ss"], json({1, nullptr, 4}));
              }},
+        {.name = "keys that this version does not know",
+         .balance = newerBalance,
+         .equipment = newerEquipment,
+         .check = keepsNewerKeys},
+        {.name = "a copy on the backend with keys that this version does not know",
+         .balance = newerBalance,
+         .equipment = newerEquipment,
+         .in = In::BackendCopy,
+         .check = keepsNewerKeys},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
