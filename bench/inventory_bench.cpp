@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/system/device_settings.h"
 #include "profile/player_data.h"
+#include "profile/profile_json.h"
 #include "support/sandbox.h"
 #include "ui/lobby/equipment/inventory_ui.h"
 #include "ui/lobby/equipment/ui_slot_equip.h"
@@ -13,18 +14,16 @@
 namespace Zorvane {
 namespace {
 
-constexpr int kItems = 500;
-
-// The weapon slot's screen over an inventory of five hundred weapons.
+// The weapon slot's screen over an inventory of that many weapons: five hundred, or as many as a profile can hold.
 class FullInventory {
 public:
-    FullInventory() {
+    explicit FullInventory(int64_t items) {
         DeviceSettings::SetInt("cons", 1);
         DeviceSettings::SetInt("fs", 1);
         driver.Execute("until uiState Lobby 30");
         driver.Execute("dismiss 5");
         PlayerEquipment& equipment = Core::Player->Equipment();
-        for (int i = 0; i < kItems; ++i)
+        for (int i = 0; i < items; ++i)
             equipment.itemsData.push_back({PlayerEquipmentItemType::w, i % 15 + 1, ++equipment.n});
         Core::UI->slotEquip->SetType(PlayerEquipSlotType::weapon);
         Core::UI->SetState(UIState::Equip);
@@ -38,7 +37,7 @@ public:
 
 // Wearing another weapon refreshes the whole grid through the profile's change, and then the frame is run.
 void InventoryRefresh(benchmark::State& state) {
-    FullInventory game;
+    FullInventory game(state.range(0));
     const auto& items = Core::Player->Equipment().itemsData;
     int next = 0;
     for (auto _ : state) {
@@ -49,11 +48,11 @@ void InventoryRefresh(benchmark::State& state) {
     state.counters["listed"] =
         static_cast<double>(std::ranges::count_if(cells, [](const InventoryItemUI* cell) { return !cell->isFree(); }));
 }
-BENCHMARK(InventoryRefresh)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(InventoryRefresh)->Arg(500)->Arg(ProfileJson::kLongestList)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // An iteration is a swipe of the grid, up and down again; the counters are of single frames.
 void InventoryScroll(benchmark::State& state) {
-    FullInventory game;
+    FullInventory game(state.range(0));
     game.driver.Execute("timing");
     for (auto _ : state) {
         for (const int y : {640, 220}) {
@@ -69,7 +68,7 @@ void InventoryScroll(benchmark::State& state) {
     const nlohmann::json timing = game.driver.Execute("timing");
     for (const char* figure : {"meanMs", "p99Ms", "maxMs"}) state.counters[figure] = timing[figure].get<double>();
 }
-BENCHMARK(InventoryScroll)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(InventoryScroll)->Arg(500)->Arg(ProfileJson::kLongestList)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Zorvane

@@ -16,7 +16,7 @@ struct HeroChance {
 };
 
 // 10 with one hero and 1 from the tenth on. A newcomer often wins a hero, but seldom one of the best.
-int Newness() { return std::max(11 - static_cast<int>(Core::Player->Balance().Skins.size()), 1); }
+int Newness() { return std::max(11 - Core::Player->OwnedSkinsNumber(), 1); }
 
 Quality DrawQuality(int rarityDivisor) {
     const auto rare = [&](float weight) { return std::max(1, RoundToInt(weight / static_cast<float>(rarityDivisor))); };

@@ -15,7 +15,10 @@ namespace Zorvane {
 
 // All of the profile but the name and the inventory. Whoever writes a field calls `PlayerData::CallOnChanged`.
 struct PlayerBalance {
-    int64_t v = 0;  // rises with every change of the profile
+    // Far below the limit of the type, so that no count of changes ever wraps round and makes a copy look older.
+    static constexpr int64_t kLastVersion = 1'000'000'000'000'000'000;
+
+    int64_t v = 0;  // rises with every change of the profile, and stays at the last version once there
 
     int64_t SoftMoney = 0, HardMoney = 0;
     int64_t Key1 = 0, Key2 = 0;
@@ -52,6 +55,8 @@ struct PlayerBalance {
     // The file has these two; the game only hands them on.
     std::optional<std::string> vv;
     int m = 0;
+    // What a newer version stored here and this one does not read, as JSON: written back as it was.
+    std::string newerKeys;
 
     // The file has no place for energy.
     int64_t Energy() const { return 0; }

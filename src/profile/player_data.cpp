@@ -43,7 +43,8 @@ std::string PlayerData::HeldName(std::string_view name, std::string_view whose) 
 
 void PlayerData::CallOnChanged(PlayerDataField part) {
     addChangedFields(part);
-    ++Balance().v;
+    int64_t& version = Balance().v;
+    if (version < PlayerBalance::kLastVersion) ++version;
     OnChanged.Raise();
 }
 

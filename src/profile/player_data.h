@@ -44,6 +44,8 @@ public:
     std::optional<PlayerBalance> BalanceSave;
     bool Initialized = false;
     OnPlayerDataChanged OnChanged;
+    // What a read on a worker repaired, for the main thread to log.
+    std::vector<std::string> readRepairs;
 
     // A record is made when it is first asked for.
     PlayerBalance& Balance() { return BalanceSave ? *BalanceSave : BalanceSave.emplace(); }
@@ -98,6 +100,8 @@ public:
     void ChooseSkin(int skinId);
     void UnlockSkin(int skinId, std::string_view source);
     bool HasSkin(int skinId);
+    // Of the catalogue's heroes: an id that it lacks, which a newer version may have written, counts for nothing.
+    int OwnedSkinsNumber();
     bool HasAllSkins();
     // Takes away the heroes that are not for sale, and replaces a current hero that cannot be played.
     void CheckNotAvailableSkins();

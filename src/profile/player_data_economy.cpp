@@ -106,13 +106,19 @@ void PlayerData::UnlockSkin(int skinId, std::string_view source) {
     owned.push_back(skinId);
     if (skinId != kStartingSkinId && Core::Achivements) Core::Achivements->AddHero();
     CallOnChanged(PlayerDataField::Balance);
-    if (Core::Analytics) Core::Analytics->UnlockSkin(skinId, source, Balance().Level, static_cast<int>(owned.size()));
+    if (Core::Analytics) Core::Analytics->UnlockSkin(skinId, source, Balance().Level, OwnedSkinsNumber());
 }
 
 bool PlayerData::HasSkin(int skinId) { return Contains(Balance().Skins, skinId); }
 
+int PlayerData::OwnedSkinsNumber() {
+    return static_cast<int>(
+        std::ranges::count_if(Core::GameData->Skins, [&](const SkinData& hero) { return HasSkin(hero.id); }));
+}
+
 bool PlayerData::HasAllSkins() {
-    return std::ssize(Balance().Skins) >= std::ranges::count_if(Core::GameData->Skins, &SkinData::availableForPurchase);
+    return std::ranges::all_of(Core::GameData->Skins,
+                               [&](const SkinData& hero) { return !hero.availableForPurchase || HasSkin(hero.id); });
 }
 
 void PlayerData::CheckNotAvailableSkins() {

@@ -40,7 +40,8 @@ PlayerEquipmentItem PlayerEquipment::AddWeapon(int weaponId) {
 }
 
 void PlayerEquipment::RemoveItem(PlayerEquipmentItem item) {
-    if (const int index = GetItemIndex(item.i); index >= 0) itemsData.erase(itemsData.begin() + index);
+    const int index = GetItemIndex(item.i);
+    if (index >= 0 && itemsData[index].IsInCatalogue()) itemsData.erase(itemsData.begin() + index);
     RecordChange();
 }
 
@@ -54,23 +55,25 @@ bool PlayerEquipment::SwapItems(PlayerEquipmentItem item1, PlayerEquipmentItem i
 
 bool PlayerEquipment::AddItemUpgradePoints(int instanceId, int points) {
     const int index = GetItemIndex(instanceId);
-    if (index < 0) return false;
+    if (index < 0 || !itemsData[index].IsInCatalogue()) return false;
     itemsData[index].p += points;
     RecordChange();
     return true;
 }
 
 void PlayerEquipment::EquipItem(PlayerEquipmentItem item, Slot slotType) {
-    if (item.t == ItemType::w) w = item.i;
-    if (item.t == ItemType::a) a = item.i;
-    if (item.t == ItemType::r) RingSlotFor(slotType) = item.i;
+    if (item.IsInCatalogue()) {
+        if (item.t == ItemType::w) w = item.i;
+        if (item.t == ItemType::a) a = item.i;
+        if (item.t == ItemType::r) RingSlotFor(slotType) = item.i;
+    }
     RecordChange();
 }
 
 int& PlayerEquipment::RingSlotFor(Slot slotType) {
     if (slotType == Slot::ring1) return r1;
     if (slotType == Slot::ring2) return r2;
-    const auto first = GetItem(r1), second = GetItem(r2);
+    const auto first = GetItem(Slot::ring1), second = GetItem(Slot::ring2);
     return first && (!second || second->GetQuality() < first->GetQuality()) ? r2 : r1;
 }
 
@@ -89,7 +92,8 @@ std::optional<PlayerEquipmentItem> PlayerEquipment::GetItemByInstanceId(int inst
 }
 
 std::optional<PlayerEquipmentItem> PlayerEquipment::GetItem(Slot slot) const {
-    return slot == Slot::none ? std::nullopt : GetItem(InstanceIn(slot));
+    auto item = slot == Slot::none ? std::nullopt : GetItem(InstanceIn(slot));
+    return item && item->IsInCatalogue() ? item : std::nullopt;
 }
 
 int PlayerEquipment::InstanceIn(Slot slot) const {
@@ -103,12 +107,12 @@ int PlayerEquipment::InstanceIn(Slot slot) const {
 }
 
 void PlayerEquipment::CheckCurrentEquip() {
-    const auto holds = [&](int instanceId, ItemType type) {
-        const auto item = GetItem(instanceId);
-        return item && item->t == type && item->IsInCatalogue();
+    const auto holds = [&](Slot slot, ItemType type) {
+        const auto item = GetItem(slot);
+        return item && item->t == type;
     };
-    if (!holds(w, ItemType::w)) equipRandomWeapon();
-    if (!holds(a, ItemType::a)) equipRandomArmor();
+    if (!holds(Slot::weapon, ItemType::w)) equipRandomWeapon();
+    if (!holds(Slot::armor, ItemType::a)) equipRandomArmor();
 }
 
 void PlayerEquipment::equipRandomWeapon() {
@@ -119,8 +123,8 @@ void PlayerEquipment::equipRandomArmor() {
 }
 
 int PlayerEquipment::FirstOwnedOrGranted(ItemType type, int defaultId) {
-    for (const PlayerEquipmentItem& item : itemsData) {
-        if (item.t == type && item.IsInCatalogue()) return item.i;
+    for (const PlayerEquipmentItem& item : KnownItems()) {
+        if (item.t == type) return item.i;
     }
     return AddItem(PlayerEquipmentItem{type, defaultId}).i;
 }

@@ -16,11 +16,11 @@ class PlayerData;
 class ProfileFile {
 public:
     // The largest profile that the game can make, enciphered, as the profile tests measure it from the catalogue:
-    // every list as long as it can grow, a thousand items, and every number as wide as a 64-bit one.
-    static constexpr size_t kLargestProfileBytes = 330'000;
+    // every list as long as it is read, and every number as wide as a 64-bit one.
+    static constexpr size_t kLargestProfileBytes = 1'400'000;
     // A file larger than this is no profile, and is set aside unread. The room above the largest is for what a newer
     // build may add; the limit keeps every save, which serializes on the main thread, well within a frame.
-    static constexpr size_t kMostBytesToRead = 10 * kLargestProfileBytes;
+    static constexpr size_t kMostBytesToRead = 2 * kLargestProfileBytes;
 
     ProfileFile();
     ~ProfileFile();

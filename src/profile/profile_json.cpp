@@ -20,6 +20,16 @@ using Row = std::vector<int64_t>;
 // add to them.
 constexpr int kLargestCount = 1'000'000;
 constexpr int64_t kLargestSum = 1'000'000'000'000'000'000;
+// What a null in a list of ids reads as, and is written back as: it names nothing.
+constexpr int kNoId = std::numeric_limits<int>::min();
+
+// A list of ids, in which a null keeps its place and names nothing.
+template <class List>
+struct Ids {
+    List& list;
+};
+template <class List>
+Ids(List&) -> Ids<List>;
 
 template <class Given, class Record>
 concept Is = std::same_as<std::remove_const_t<Given>, Record>;
@@ -48,7 +58,7 @@ void Keys(auto& key, Is<PlayerStats> auto& stats) {
 }
 
 void Keys(auto& key, Is<QuestsProgress> auto& quests) {
-    key("c", quests.takenCases);
+    key("c", Ids{quests.takenCases});
     key("a", quests.entries);
     key("t", quests.startTime);
 }
@@ -61,7 +71,7 @@ void Keys(auto& key, Is<SpellBook> auto& book) {
 
 void Keys(auto& key, Is<SkinsUpgrades> auto& heroes) {
     key("p", heroes.portalOpens);
-    key.Column("i", heroes.entries, &SkinsUpgrades::Entry::id);
+    key.Column("i", heroes.entries, &SkinsUpgrades::Entry::id, true);
     key.Column("l", heroes.entries, &SkinsUpgrades::Entry::level);
     key.Column("c", heroes.entries, &SkinsUpgrades::Entry::cards);
 }
@@ -76,7 +86,7 @@ void Keys(auto& key, Is<PlayerBalance> auto& balance) {
     key("e", balance.Exp);
     key("pc", balance.PortalCrystals);
     key("ra", balance.RewardAds);
-    key("ss", balance.Skins);
+    key("ss", Ids{balance.Skins});
     key("t", balance.Timers);
     key("s", balance.Stats);
     key("q", balance.QuestsProgress);
@@ -96,7 +106,7 @@ void Keys(auto& key, Is<PlayerBalance> auto& balance) {
     key("k1", balance.Key1);
     key("k2", balance.Key2);
     key("l", balance.currentLeague);
-    key("a", balance.completeAranas);
+    key("a", Ids{balance.completeAranas});
     key("cs", balance.CurrentSkin);
 }
 
@@ -121,9 +131,15 @@ struct Writer {
     void operator()(const char* key, const auto& field) { object[key] = Encode(field); }
 
     // A list of records is stored as one list for each field.
-    void Column(const char* key, const auto& records, auto field) {
+    void Column(const char* key, const auto& records, auto field, bool ids = false) {
         Json& column = object[key] = Json::array();
-        for (const auto& record : records) column.push_back(Encode(record.*field));
+        for (const auto& record : records) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record.*field)>, int>) {
+                column.push_back(ids ? EncodeId(record.*field) : Encode(record.*field));
+            } else {
+                column.push_back(Encode(record.*field));
+            }
+        }
     }
 
     template <class T>
@@ -131,17 +147,27 @@ struct Writer {
         if constexpr (requires(Writer & writer) { Keys(writer, value); }) {
             Writer writer;
             Keys(writer, value);
+            if constexpr (requires { value.newerKeys; }) {
+                if (!value.newerKeys.empty()) AddNewerKeys(writer.object, Json::parse(value.newerKeys));
+            }
             return std::move(writer.object);
         } else {
             return value;
         }
     }
     static Json Encode(bool flag) { return flag ? 1 : 0; }
+    static Json EncodeId(int id) { return id == kNoId ? Json() : Json(id); }
+    template <class List>
+    static Json Encode(const Ids<List>& ids) {
+        Json array = Json::array();
+        for (const int id : ids.list) array.push_back(EncodeId(id));
+        return array;
+    }
     static Json Encode(const PlayerEquipmentItem& item) {
         return Row{item.i, item.c, static_cast<int>(item.t), item.p};
     }
     static Json Encode(const QuestsProgress::Entry& quest) {
-        Json row = Row{quest.id, quest.number, quest.taken};
+        Json row = Json::array({EncodeId(quest.id), quest.number, Encode(quest.taken)});
         for (const int64_t value : quest.distinctValues) row.push_back(value);
         return row;
     }
@@ -155,7 +181,46 @@ struct Writer {
         for (const T& item : list) array.push_back(Encode(item));
         return array;
     }
+
+    static void AddNewerKeys(Json& written, const Json& newer) {
+        for (const auto& [key, value] : newer.items()) {
+            const auto mine = written.find(key);
+            if (mine == written.end()) {
+                written[key] = value;
+            } else if (mine->is_object() && value.is_object()) {
+                AddNewerKeys(*mine, value);
+            }
+        }
+    }
 };
+
+// The keys, at any depth of records, that were stored and that this version would not write.
+Json NewerKeys(const Json& stored, const Json& written) {
+    Json newer = Json::object();
+    for (const auto& [key, value] : stored.items()) {
+        const auto mine = written.find(key);
+        if (mine == written.end()) {
+            newer[key] = value;
+        } else if (value.is_object() && mine->is_object()) {
+            if (Json inner = NewerKeys(value, *mine); !inner.empty()) newer[key] = std::move(inner);
+        }
+    }
+    return newer;
+}
+
+// What decoding repairs is told by the main thread once it takes the profile, since decoding may run on a worker.
+thread_local std::vector<std::string> repairs;
+
+template <class... Args>
+void Repaired(fmt::format_string<Args...> format, Args&&... args) {
+    repairs.push_back(fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::vector<std::string> TakeRepairs() { return std::exchange(repairs, {}); }
+
+void LogRepairs(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Log::Error("{}", line);
+}
 
 void Expect(bool holds, const char* expected) {
     if (!holds) throw std::runtime_error(fmt::format("the profile has something else in place of {}", expected));
@@ -165,25 +230,44 @@ struct Reader {
     const Json& object;
     bool firstColumn = true;
 
-    void operator()(const char* key, auto& field) const {
+    void operator()(const char* key, auto&& field) const {
         if (const auto found = object.find(key); found != object.end() && !found->is_null()) Decode(*found, field);
     }
 
     // The first column decides how many records there are.
     template <class Record, class Value>
-    void Column(const char* key, std::vector<Record>& records, Value Record::*field) {
+    void Column(const char* key, std::vector<Record>& records, Value Record::*field, bool ids = false) {
         std::vector<Value> column;
-        (*this)(key, column);
+        if constexpr (std::is_same_v<Value, int>) {
+            if (ids) (*this)(key, Ids{column});
+        }
+        if (!ids) (*this)(key, column);
         if (std::exchange(firstColumn, false)) records.resize(column.size());
         for (size_t i = 0; i < std::min(records.size(), column.size()); ++i) records[i].*field = column[i];
     }
 
+    // Every whole number is held to its field's type before it is narrowed to it, so that no bits are cut off.
+    template <class T>
+    static T Narrowed(const Json& json) {
+        Expect(json.is_number_integer(), "a whole number");
+        constexpr int64_t kLeast = std::numeric_limits<T>::min(), kMost = std::numeric_limits<T>::max();
+        if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(kMost)) {
+            Repaired("The profile's number {} is out of range for its field and taken as {}", json.dump(), kMost);
+            return static_cast<T>(kMost);
+        }
+        const int64_t number = json.get<int64_t>();
+        if (number >= kLeast && number <= kMost) return static_cast<T>(number);
+        const int64_t held = std::clamp(number, kLeast, kMost);
+        Repaired("The profile's number {} is out of range for its field and taken as {}", number, held);
+        return static_cast<T>(held);
+    }
+
     template <class T>
     static void Decode(const Json& json, T& value) {
-        if constexpr (std::is_integral_v<T>) {
-            Expect(json.is_number_integer(), "a whole number");
-            const int64_t number = json.get<int64_t>();
-            value = std::is_same_v<T, bool> ? number == 1 : static_cast<T>(number);
+        if constexpr (std::is_same_v<T, bool>) {
+            value = Narrowed<int64_t>(json) == 1;
+        } else if constexpr (std::is_integral_v<T>) {
+            value = Narrowed<T>(json);
         } else {
             Expect(json.is_object(), "a record");
             Reader reader{json};
@@ -194,19 +278,32 @@ struct Reader {
         Expect(json.is_string(), "a text");
         json.get_to(text);
     }
+    // A type that this version does not know is kept as it is, and the catalogue has no such item.
     static void Decode(const Json& json, PlayerEquipmentItem& item) {
         std::vector<int> row;
         Decode(json, row);
-        const bool hasType = row.size() > 2 && row[2] >= 0 && row[2] < static_cast<int>(PlayerEquipmentItemType::NONE);
+        const bool hasType = row.size() > 2;
         row.resize(4);
         item = {hasType ? PlayerEquipmentItemType{row[2]} : PlayerEquipmentItemType::NONE, row[1], row[0], row[3]};
     }
     static void Decode(const Json& json, QuestsProgress::Entry& quest) {
         Row row;
         Decode(json, row);
+        const bool named = !row.empty() && !json.front().is_null();
         if (row.size() < 3) row.resize(3);
-        quest = {static_cast<int>(row[0]), row[1], row[2] != 0, {row.begin() + 3, row.end()}};
+        quest = {named ? Narrowed<int>(json.front()) : kNoId, row[1], row[2] != 0, {row.begin() + 3, row.end()}};
     }
+    template <class List>
+    static void Decode(const Json& json, Ids<List>& ids) {
+        Decode(json, ids.list);
+        for (size_t i = 0; i < ids.list.size(); ++i) {
+            if (json[i].is_null()) ids.list[i] = kNoId;
+        }
+    }
+    // What a null in a list reads as: the default, or for what names something, nothing that the game knows.
+    static void ReadNull(auto&) {}
+    static void ReadNull(PlayerEquipmentItem& item) { item.t = PlayerEquipmentItemType::NONE; }
+    static void ReadNull(QuestsProgress::Entry& quest) { quest.id = kNoId; }
     template <class T>
     static void Decode(const Json& json, std::optional<T>& value) {
         Decode(json, value.emplace());
@@ -215,10 +312,19 @@ struct Reader {
     static void Decode(const Json& json, std::vector<T>& list) {
         Expect(json.is_array(), "a list");
         list.clear();
+        if (json.size() > kLongestList) {
+            Repaired("The profile holds a list of {} entries, more than the game can make, and keeps the first {}",
+                     json.size(), kLongestList);
+        }
         // A null keeps its place, so that the lists of one record stay in step.
-        for (const Json& item : json) {
+        for (size_t i = 0; i < std::min(json.size(), kLongestList); ++i) {
+            const Json& item = json[i];
             T& value = list.emplace_back();
-            if (!item.is_null()) Decode(item, value);
+            if (item.is_null()) {
+                ReadNull(value);
+            } else {
+                Decode(item, value);
+            }
         }
     }
 };
@@ -262,6 +368,7 @@ void BringIntoRange(PlayerBalance& balance) {
                              {&balance.Stats.Chest2Opened, "second chests"}}) {
         Hold(*sum, kNoLeastSum, kLargestSum, what);
     }
+    Hold(balance.v, 0, PlayerBalance::kLastVersion, "version");
     const int leagues = Core::GameData ? static_cast<int>(Core::GameData->Worlds.leagues.size()) : kLargestCount;
     Hold(balance.currentLeague, 0, leagues - 1, "league");
 
@@ -281,14 +388,13 @@ void BringIntoRange(PlayerBalance& balance) {
     }
 }
 
-// An item that the catalogue lacks has no name, look or stats to show. An id that is issued twice would make two items
-// one, and one past the limit of an int would be negative.
+// An item that the catalogue lacks may come from a newer version: it is kept as it is, and only the game leaves it
+// unused. An id that is issued twice would make two items one, and one past the limit of an int would be negative.
 void BringIntoRange(PlayerEquipment& equipment) {
     if (Core::GameData && Core::WeaponsData) {
-        const auto unknown = [](const PlayerEquipmentItem& item) { return !item.IsInCatalogue(); };
-        if (const auto dropped = std::erase_if(equipment.itemsData, unknown)) {
-            Log::Error("The profile held {} items that the game does not know, which are left out", dropped);
-        }
+        const auto unknown =
+            std::ranges::count_if(equipment.itemsData, std::not_fn(&PlayerEquipmentItem::IsInCatalogue));
+        if (unknown) Log::Info("The profile holds {} items that this version does not know, kept unused", unknown);
     }
     int largest = 0;
     for (PlayerEquipmentItem& item : equipment.itemsData) {
@@ -311,6 +417,16 @@ void BringIntoRange(PlayerData& player) {
 
 std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// The two records that the backend keeps carry what a newer version added to them, so that an older one, on another
+// device or before an update, hands it on.
+void KeepNewerKeys(const Json& stored, auto& record) {
+    if (const Json newer = NewerKeys(stored, Writer::Encode(record)); !newer.empty()) record.newerKeys = Print(newer);
+}
+void KeepNewerKeys(const Json& stored, PlayerData& player) {
+    if (player.BalanceSave) KeepNewerKeys(stored.at("BalanceSave"), *player.BalanceSave);
+    if (player.EquipmentSave) KeepNewerKeys(stored.at("EquipmentSave"), *player.EquipmentSave);
+}
+
 void Decode(std::string_view text, auto& record) {
     Json json;
     try {
@@ -319,10 +435,12 @@ void Decode(std::string_view text, auto& record) {
         throw std::runtime_error(fmt::format("the profile {}", error.what()));
     }
     Reader::Decode(json, record);
+    KeepNewerKeys(json, record);
 }
 
 void ReadRecord(std::string_view text, auto& record) {
     Decode(text, record);
+    LogRepairs(TakeRepairs());
     BringIntoRange(record);
 }
 
@@ -344,7 +462,20 @@ void Read(std::string_view text, PlayerData& player) { ReadRecord(text, player);
 void Read(std::string_view text, PlayerBalance& balance) { ReadRecord(text, balance); }
 void Read(std::string_view text, PlayerEquipment& equipment) { ReadRecord(text, equipment); }
 
-void ReadAsStored(std::string_view text, PlayerData& player) { Decode(text, player); }
-void Repair(PlayerData& player) { BringIntoRange(player); }
+void ReadAsStored(std::string_view text, PlayerData& player) {
+    TakeRepairs();
+    try {
+        Decode(text, player);
+    } catch (...) {
+        TakeRepairs();
+        throw;
+    }
+    player.readRepairs = TakeRepairs();
+}
+
+void Repair(PlayerData& player) {
+    LogRepairs(std::exchange(player.readRepairs, {}));
+    BringIntoRange(player);
+}
 
 }  // namespace Zorvane::ProfileJson

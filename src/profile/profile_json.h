@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,16 +17,24 @@ std::string Write(const PlayerData& player);
 std::string Write(const PlayerBalance& balance);
 std::string Write(const PlayerEquipment& equipment);
 
+// No list is read past this many entries: an inventory ten times larger than a thousand items, which no play reaches,
+// while every other list is bounded by the catalogue far below it. A grid of this many items still costs a frame a few
+// milliseconds, and the largest profile that it allows is what the size of a readable file is measured from.
+inline constexpr size_t kLongestList = 10'000;
+
 // Each fills a fresh record. What is missing or null keeps its default, and what is out of range is brought back
-// into it, the catalogue's once it is loaded; an item that the catalogue lacks is left out. Each repair logs an error.
-// Text that is no JSON object, nests deeper than kDeepestJson, or holds a value of the wrong type, throws
-// std::runtime_error.
+// into it, a whole number into its field's type before it is narrowed, and into the catalogue's range once that is
+// loaded; each repair logs an error. What the catalogue lacks, as a newer version may have written it, is kept as it
+// is, and so are the keys of the balance and the inventory that this version does not read, and a null in a list of
+// ids, which names nothing. Text that is no JSON object, nests deeper than kDeepestJson, or holds a value of the wrong
+// type, throws std::runtime_error.
 void Read(std::string_view text, PlayerData& player);
 void Read(std::string_view text, PlayerBalance& balance);
 void Read(std::string_view text, PlayerEquipment& equipment);
 
 // `Read` in two halves, for a profile read on a worker: the first only takes the text as it stands, and is safe on any
-// thread; the second makes the repairs, on the main thread, since it logs them and asks the catalogue.
+// thread, and keeps what it repaired in `readRepairs`; the second logs that and makes the other repairs, on the main
+// thread, since it asks the catalogue.
 void ReadAsStored(std::string_view text, PlayerData& player);
 void Repair(PlayerData& player);
 

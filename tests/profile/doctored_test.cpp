@@ -12,6 +12,7 @@
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "platform/embedded/database.h"
+#include "profile/profile_json.h"
 #include "support/lobby_journey.h"
 #include "ui/ui_core.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using nlohmann::json;
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -73,9 +75,13 @@ class DoctoredSave : public LobbyJourney {
 protected:
     void SetUp() override {}
 
+    // The profile as the file holds it.
+    json Stored() { return json::parse(StringCipher::Decrypt(ReadFile(data.path / "zodidi").value(), PassPhrase())); }
+    static std::string PassPhrase() { return BuildSettings::Get().savePassPhrase; }
+
     void Doctor(const Damage& damage) {
-        const std::string passPhrase = BuildSettings::Get().savePassPhrase;
-        json stored = json::parse(StringCipher::Decrypt(ReadFile(data.path / "zodidi").value(), passPhrase));
+        const std::string passPhrase = PassPhrase();
+        json stored = Stored();
         json& balance = stored["BalanceSave"];
         balance.merge_patch(damage.balance);
         stored["EquipmentSave"].merge_patch(damage.equipment);
@@ -131,6 +137,35 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
         return
             [name](PlayerData&) { EXPECT_TRUE(fs::exists(Device.dataDir / fmt::format("{}.damaged1", name))) << name; };
     };
+    // What a newer version may have written: a weapon, an armour and a ring that this one lacks, an item of no type,
+    // and one of a type that it does not know. Only the weapon of the catalogue, and the armour that the game gives for
+    // want of one, may be worn; the others stay as they are, save after save.
+    const json unknownItems = {{1, 999, 0, 0}, {2, 999, 2, 0}, {3, 999, 1, 0}, {4, 5, 3, 0}, {6, 2, 7, 4}};
+    json newerInventory = unknownItems;
+    newerInventory.insert(newerInventory.begin() + 4, json::array({5, 1, 0, 0}));
+    const auto keepsUnknownItems = [&](PlayerData&) {
+        for (int launch = 0; launch < 2; ++launch) {
+            const PlayerEquipment& equipment = Player().Equipment();
+            EXPECT_EQ(Player().CurrentWeapon(), 1);
+            EXPECT_EQ(equipment.GetItem(PlayerEquipSlotType::armor)->i, 7);
+            EXPECT_FALSE(equipment.GetItem(PlayerEquipSlotType::ring1));
+            EXPECT_EQ(std::ranges::distance(equipment.KnownItems()), 2);
+            Player().FlushLocal();
+            for (const json& row : unknownItems) EXPECT_THAT(Stored()["EquipmentSave"]["d"], Contains(row));
+            Quit();
+            LaunchToLobby();
+        }
+    };
+    const json newerBalance = {{"zz", {{"deep", 1}}}, {"t", {{"t9", 5}}}}, newerEquipment = {{"am", 4}};
+    const auto keepsNewerKeys = [&](PlayerData& player) {
+        player.FlushLocal();
+        json stored = Stored();
+        EXPECT_EQ(stored["BalanceSave"]["zz"], newerBalance["zz"]);
+        EXPECT_EQ(stored["BalanceSave"]["t"]["t9"], 5);
+        EXPECT_EQ(stored["EquipmentSave"]["am"], 4);
+    };
+    json manyItems = json::array();
+    for (int i = 1; i <= 200'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -145,7 +180,12 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                      {"cs", 77},
                      {"su", {{"p", 99}}}},
          .error = "hero",
-         .check = [](PlayerData& player) { EXPECT_EQ(player.CurrentSkin(), 1); }},
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_EQ(player.CurrentSkin(), 1);
+                 EXPECT_EQ(player.OwnedSkinsNumber(), 1);
+                 EXPECT_FALSE(player.HasAllSkins());
+             }},
         {.name = "a null among the heroes' levels",
          .balance = {{"ss", {1, 4}},
                      {"su", {{"p", 99}, {"i", {1, nullptr, 4}}, {"l", {5, 7, 9}}, {"c", {1, 2, nullptr}}}}},
@@ -159,7 +199,6 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .check = [](PlayerData& player) { EXPECT_EQ(player.Balance().SpellBook.GetKills("fireball"), 120); }},
         {.name = "a null item",
          .equipment = {{"d", {nullptr, {7, 1, 0, 3}}}, {"w", 7}, {"n", 7}},
-         .error = "item",
          .check = [](PlayerData& player) { EXPECT_EQ(player.CurrentWeapon(), 1); }},
         {.name = "the last item id at the limit",
          .equipment = {{"n", 2147483647}},
@@ -169,19 +208,9 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  const int before = player.Equipment().n;
                  EXPECT_GT(player.Equipment().AddWeapon(2).i, before);
              }},
-        {.name = "items that are not in the game",
-         .equipment = {{"d", {{1, 999, 0, 0}, {2, 999, 2, 0}, {3, 999, 1, 0}, {4, 5, 3, 0}, {5, 1, 0, 0}}},
-                       {"w", 1},
-                       {"a", 2},
-                       {"r1", 3},
-                       {"r2", 4},
-                       {"n", 5}},
-         .error = "item",
-         .check =
-             [](PlayerData& player) {
-                 EXPECT_TRUE(std::ranges::all_of(player.Equipment().itemsData, &PlayerEquipmentItem::IsInCatalogue));
-                 EXPECT_EQ(player.CurrentWeapon(), 1);
-             }},
+        {.name = "items that this version does not know",
+         .equipment = {{"d", newerInventory}, {"w", 1}, {"a", 2}, {"r1", 3}, {"r2", 4}, {"n", 6}},
+         .check = keepsUnknownItems},
         {.name = "sums at the limit",
          .balance = {{"sm", 9223372036854775807}},
          .error = "coins",
@@ -286,6 +315,60 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .error = "profile",
          .check = [](PlayerData&) { EXPECT_TRUE(std::filesystem::is_fifo(Device.dataDir / "zodidi")); }},
         {.name = "a pipe for the backend's file", .plant = Pipe("backend.sqlite"), .error = "backend.sqlite"},
+        {.name = "a copy on the backend with items that this version does not know",
+         .equipment = {{"d", newerInventory}, {"w", 1}, {"a", 2}, {"r1", 3}, {"r2", 4}, {"n", 6}},
+         .in = In::BackendCopy,
+         .check = keepsUnknownItems},
+        {.name = "the version at its limit, and an older copy on the backend",
+         .balance = {{"v", 9223372036854775807}},
+         .sql = R"(REPLACE INTO user_data VALUES (?1, 'Balance', '{"v": 5, "sm": 777}'))",
+         .error = "version",
+         .check =
+             [&](PlayerData&) {
+                 for (int launch = 0; launch < 2; ++launch) {
+                     EXPECT_EQ(Player().Version(), PlayerBalance::kLastVersion);
+                     EXPECT_NE(Balance().SoftMoney, 777);
+                     Quit();
+                     LaunchToLobby();
+                 }
+             }},
+        {.name = "whole numbers too wide for their fields",
+         .balance = {{"lv", 4294967301}, {"cs", 4294967301}, {"q", {{"c", {4294967296}}}}},
+         .error = "out of range",
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_NE(player.Balance().Level, 5);
+                 EXPECT_EQ(player.CurrentSkin(), 1);
+                 EXPECT_FALSE(player.QuestsProgress().IsChestTaken(0));
+             }},
+        {.name = "an inventory far larger than play can make, in a copy on the backend",
+         .equipment = {{"d", manyItems}, {"n", 200'000}},
+         .in = In::BackendCopy,
+         .error = "more than the game can make",
+         .check =
+             [](PlayerData& player) {
+                 // With the armour that the game gives, since they are all weapons.
+                 EXPECT_EQ(player.Equipment().itemsData.size(), ProfileJson::kLongestList + 1);
+             }},
+        {.name = "nulls among the heroes and the taken chests",
+         .balance = {{"ss", {1, nullptr, 4}}, {"q", {{"c", {nullptr}}}}},
+         .check =
+             [&](PlayerData& player) {
+                 EXPECT_FALSE(player.HasSkin(0));
+                 EXPECT_EQ(player.OwnedSkinsNumber(), 2);
+                 EXPECT_FALSE(player.QuestsProgress().IsChestTaken(0));
+                 player.FlushLocal();
+                 EXPECT_EQ(Stored()["BalanceSave"]["ss"], json({1, nullptr, 4}));
+             }},
+        {.name = "keys that this version does not know",
+         .balance = newerBalance,
+         .equipment = newerEquipment,
+         .check = keepsNewerKeys},
+        {.name = "a copy on the backend with keys that this version does not know",
+         .balance = newerBalance,
+         .equipment = newerEquipment,
+         .in = In::BackendCopy,
+         .check = keepsNewerKeys},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);

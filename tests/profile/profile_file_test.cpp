@@ -417,7 +417,7 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
     EXPECT_EQ(ThreadCount(), 1);
 }
 
-// As long as the catalogue lets every list grow, a thousand items, and every number as wide as a 64-bit one.
+// As long as the catalogue lets every list grow, as many items as are read, and every number as wide as a 64-bit one.
 TEST_F(StoredProfile, NoProfileOutgrowsTheMeasureOfTheLargest) {
     PlayerData player;
     player.PlayerName.clear();
@@ -443,7 +443,7 @@ TEST_F(StoredProfile, NoProfileOutgrowsTheMeasureOfTheLargest) {
     balance.QuestsProgress.takenCases = {0, 1, 2};
     for (const SpellData& spell : Catalogue().Spells.all) balance.SpellBook.entries.push_back({spell.stringId});
     balance.vv = "";
-    player.Equipment().itemsData.resize(1000);
+    player.Equipment().itemsData.resize(ProfileJson::kLongestList);
 
     json widest = json::parse(ProfileJson::Write(player));
     Widen(widest);
@@ -453,28 +453,27 @@ TEST_F(StoredProfile, NoProfileOutgrowsTheMeasureOfTheLargest) {
 // The dearest profile to read: valid all through, and as large as a file may be and still be read.
 TEST_F(StoredProfile, ASaveAsLargeAsIsReadHoldsUpNoFrameOfTheLaunch) {
     Balance().SoftMoney = 321;
-    Balance().SpellBook.UnlockSpell("fireball");
     json stuffed = json::parse(ProfileJson::Write(Player()));
-    json& book = stuffed["BalanceSave"]["sb"];
-    const auto addSpells = [&book](size_t count) {
-        for (size_t spell = book["b"].size(), end = spell + count; spell < end; ++spell) {
-            book["b"].push_back(fmt::format("spell of a newer build {}", spell));
-            book["k"].push_back(1'000'000'007 + spell);
-            book["r"].push_back(spell % 100);
+    // What a newer build keeps, which this one reads, keeps and writes back at every save.
+    json& newer = stuffed["BalanceSave"]["zn"] = json::array();
+    const auto add = [&newer](size_t count) {
+        for (size_t entry = newer.size(), end = entry + count; entry < end; ++entry) {
+            newer.push_back({fmt::format("kept by a newer build {}", entry), 1'000'000'007 + entry});
         }
     };
     const size_t bare = Enciphered(stuffed.dump()).size();
-    addSpells(1000);
-    const size_t eachSpell = (Enciphered(stuffed.dump()).size() - bare) / 1000 + 1;
-    addSpells((ProfileFile::kMostBytesToRead * 9 / 10 - bare) / eachSpell - 1000);
-    const size_t spells = book["b"].size();
+    add(1000);
+    const size_t each = (Enciphered(stuffed.dump()).size() - bare) / 1000 + 1;
+    add((ProfileFile::kMostBytesToRead * 9 / 10 - bare) / each - 1000);
+    const size_t entries = newer.size();
     Quit();
     data.Write("zodidi", Enciphered(stuffed.dump()));
 
     LaunchToLobby();
+    Player().FlushLocal();
     const float longestMs = Do("timing")["maxMs"];
     EXPECT_EQ(Balance().SoftMoney, 321);
-    EXPECT_EQ(Balance().SpellBook.entries.size(), spells);
+    EXPECT_EQ(Stored()["BalanceSave"]["zn"].size(), entries);
     if (!kSanitized) {
         EXPECT_LT(longestMs, 250) << "with a save of " << fs::file_size(ProfileFile::Path()) << " bytes";
     }

@@ -82,6 +82,41 @@ TEST_F(EquipmentScreens, ASlotListsWhatFitsItAndATapWearsIt) {
     Look("equip_item");
 }
 
+// As a newer version may have written them: a weapon, a ring, and an item of a type that this one does not know.
+TEST_F(EquipmentScreens, ItemsThatTheCatalogueLacksAreNeitherListedNorWornNorGivenUp) {
+    const auto unknown = [&](PlayerEquipmentItemType type, int id) {
+        Equipment().itemsData.push_back({type, id, ++Equipment().n});
+        return Equipment().itemsData.back();
+    };
+    const PlayerEquipmentItem weapon = unknown(w, 999), ring = unknown(r, 999);
+    unknown(PlayerEquipmentItemType{7}, 2);
+    Equipment().AddWeapon(3);
+    Equipment().AddItem({r, 2});
+    const std::vector<PlayerEquipmentItem> stored = Equipment().itemsData;
+
+    Equipment().EquipItem(weapon, Slot::weapon);
+    Equipment().EquipItem(ring, Slot::ring1);
+    EXPECT_EQ(Core::Player->CurrentWeapon(), 1);
+    EXPECT_FALSE(Equipment().GetItem(Slot::ring1));
+    Equipment().r2 = ring.i;  // as a newer version may have left it
+    EXPECT_FALSE(Equipment().GetItem(Slot::ring2));
+    EXPECT_FALSE(Equipment().AddItemUpgradePoints(weapon.i, 5));
+    Equipment().RemoveItem(weapon);
+    EXPECT_EQ(Equipment().itemsData, stored);
+
+    Open(Slot::ring2);
+    Do("run 0.5");
+    EXPECT_EQ(ListedIn(Core::UI->slotEquip), (std::vector{2}));
+    Shot("slot_ring_unknown");
+    Tap("UISlotEquip/weaponItem");
+    EXPECT_EQ(ListedIn(Core::UI->slotEquip), (std::vector{1, 3}));
+    Tap("UISlotEquip/upgradeBtn");
+    EXPECT_EQ(ListedIn(Core::UI->equipUpgrade), (std::vector{3}));
+    Do("run 0.5");
+    Shot("upgrade_unknown");
+    EXPECT_GT(Equipment().AddWeapon(4).i, stored.back().i);
+}
+
 TEST_F(EquipmentScreens, ASacrificeCostsCoinsAndTheChosenItems) {
     for (const int weapon : {2, 3, 7}) Equipment().AddWeapon(weapon);
     Equipment().AddItem({a, 2});

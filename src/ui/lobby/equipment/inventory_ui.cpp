@@ -53,15 +53,15 @@ int InventoryUI::update(std::optional<PlayerEquipmentItem> upgradedItem, PlayerE
         return !(forge.Active() && forge.HasItem(item));
     };
 
-    const std::vector<PlayerEquipmentItem>& owned = Core::Player->Equipment().itemsData;
-    growTo(owned.size());
-    int shown = 0;
+    auto owned = Core::Player->Equipment().KnownItems();
+    growTo(std::ranges::distance(owned));
+    size_t shown = 0;
     for (const PlayerEquipmentItem& item : owned) {
         if (isListed(item)) items[shown++]->SetContent(item, windowType, slotType);
     }
     for (InventoryItemUI* cell : std::span(items).subspan(shown)) cell->SetContent({}, windowType);
     if (emptyInventroyMarker) emptyInventroyMarker->SetActive(shown == 0);
-    return shown;
+    return static_cast<int>(shown);
 }
 
 void InventoryUI::SetScrollLock(bool isLocked) {
