@@ -29,8 +29,9 @@ void SkinsUpgrades::tryAddSkin(int skinId, int startLevel) {
 }
 
 int SkinsUpgrades::GetSkinLevel(int skinId) const {
-    const Entry* hero = FindBy(entries, &Entry::id, skinId);
-    return hero ? hero->level : 1;
+    if (const Entry* hero = FindBy(entries, &Entry::id, skinId)) return hero->level;
+    const SkinData* skin = Core::GameData->FindSkin(skinId);
+    return skin ? StartLevelOf(*skin) : 1;
 }
 
 Quality SkinsUpgrades::GetCurrentQuality(int skinId) const {
@@ -38,15 +39,14 @@ Quality SkinsUpgrades::GetCurrentQuality(int skinId) const {
 }
 
 std::optional<Price> SkinsUpgrades::GetUpgradePrice(int skinId) const {
-    const Entry* hero = FindBy(entries, &Entry::id, skinId);
-    if (!hero) return std::nullopt;
-    const float growth = std::pow(kPriceGrowth, static_cast<float>(hero->level - 1));
+    if (!FindBy(entries, &Entry::id, skinId) && !Core::GameData->FindSkin(skinId)) return std::nullopt;
+    const float growth = std::pow(kPriceGrowth, static_cast<float>(GetSkinLevel(skinId) - 1));
     const float rank = static_cast<float>(GetCurrentQuality(skinId)) + 1;
     return Price{MoneyType::Soft, RoundToInt(growth * kFirstPrice * rank)};
 }
 
 void SkinsUpgrades::UpgradeSkin(int skinId) {
-    Entry* hero = FindBy(entries, &Entry::id, skinId);
+    Entry* hero = entryOf(skinId);
     if (!hero) return;
     ++hero->level;
     RecordChange();
@@ -71,9 +71,13 @@ int SkinsUpgrades::GetCardsNumberForUpgrade(int skinId) const {
     return (static_cast<int>(GetCurrentQuality(skinId)) - static_cast<int>(original) + 1) * kCardsPerQuality;
 }
 
-void SkinsUpgrades::AddCards(int skinId, int cards) {
+SkinsUpgrades::Entry* SkinsUpgrades::entryOf(int skinId) {
     if (const SkinData* skin = Core::GameData->FindSkin(skinId)) tryAddSkin(skinId, StartLevelOf(*skin));
-    Entry* hero = FindBy(entries, &Entry::id, skinId);
+    return FindBy(entries, &Entry::id, skinId);
+}
+
+void SkinsUpgrades::AddCards(int skinId, int cards) {
+    Entry* hero = entryOf(skinId);
     if (!hero) return;
     hero->cards += cards;
     RecordChange();

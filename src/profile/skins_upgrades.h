@@ -9,7 +9,8 @@
 namespace Zorvane {
 
 // The level and the cards of each hero. Every ten levels make a quality, and the step to the next takes cards as well
-// as coins. A hero without an entry counts as level 1.
+// as coins. A hero without an entry is at the first level of its quality, the one that its entry starts from, so that
+// making the entry changes nothing.
 struct SkinsUpgrades {
     static constexpr int kLevelsPerQuality = 10;
     static constexpr int kMaxLevel = kLevelsPerQuality * kQualityCount;
@@ -31,9 +32,9 @@ struct SkinsUpgrades {
     Quality GetCurrentQuality(int skinId) const;
     bool IsUpgradable(int skinId) const { return GetSkinLevel(skinId) < kMaxLevel; }
     bool IsUpgradeCardsRequired(int skinId) const { return GetSkinLevel(skinId) % kLevelsPerQuality == 0; }
-    // Nothing without an entry.
+    // Nothing for a hero that neither has an entry nor is in the catalogue.
     std::optional<Price> GetUpgradePrice(int skinId) const;
-    // The caller checks and pays first.
+    // The caller checks and pays first. Makes the entry if there is none.
     void UpgradeSkin(int skinId);
     // The multiples of ten above and below the level; both 0 while the level is one.
     int GetLevelForQualityUpgrade(int skinId) const;
@@ -48,6 +49,10 @@ struct SkinsUpgrades {
 
     void AddPortalOpen();
     int GetPortalOpens() const { return portalOpens; }
+
+private:
+    // Made at the first level if there is none; nothing for a hero that the catalogue does not know.
+    Entry* entryOf(int skinId);
 };
 
 }  // namespace Zorvane

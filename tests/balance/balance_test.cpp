@@ -53,7 +53,6 @@ protected:
         std::filesystem::create_directories(data.path);
         config.seed = seed;
         LaunchToLobby();
-        Core::Player->Skins().Update();  // as the hero shop does; it also brings the bots' heroes to their levels
         if (kit.hero != kStartingSkinId) Wear(kit);
     }
 

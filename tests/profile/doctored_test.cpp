@@ -369,6 +369,10 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .equipment = newerEquipment,
          .in = In::BackendCopy,
          .check = keepsNewerKeys},
+        {.name = "a copy on the backend with a legendary hero that has no level yet",
+         .balance = {{"ss", {1, 13}}, {"cs", 13}, {"su", {{"p", 99}, {"i", {1}}, {"l", {4}}, {"c", {0}}}}},
+         .in = In::BackendCopy,
+         .check = [](PlayerData& player) { EXPECT_EQ(player.Skins().GetSkinLevel(13), 41); }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);

@@ -38,13 +38,17 @@ TEST_F(Economy, ExperienceCarriesOverLevels) {
 
 TEST_F(Economy, HeroUpgradesCostCoinsAndAtEveryTenthLevelCards) {
     SkinsUpgrades& heroes = Player().Skins();
-    EXPECT_FALSE(heroes.GetUpgradePrice(1));
+    EXPECT_FALSE(heroes.GetUpgradePrice(999));
+    // Without a record a hero is priced and upgraded from the first level of its quality.
+    EXPECT_EQ(heroes.GetUpgradePrice(3)->priceValue, 519);
+    heroes.UpgradeSkin(3);
+    EXPECT_EQ(heroes.GetSkinLevel(3), 12);
     heroes.Update();
     struct Case {
         int hero, level, price, cards, nextRank;
     };
     const Case cases[] = {{1, 1, 100, 0, 10},  {1, 2, 110, 0, 10},  {1, 10, 236, 5, 0},
-                          {3, 11, 519, 0, 20}, {6, 30, 4759, 5, 0}, {6, 40, 16458, 10, 0}};
+                          {3, 12, 571, 0, 20}, {6, 30, 4759, 5, 0}, {6, 40, 16458, 10, 0}};
     for (const auto& [hero, level, price, cards, nextRank] : cases) {
         while (heroes.GetSkinLevel(hero) < level) heroes.UpgradeSkin(hero);
         EXPECT_EQ(heroes.GetUpgradePrice(hero)->priceValue, price);
