@@ -254,6 +254,13 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .sql = deepCopy.c_str(),
          .error = "deeper",
          .check = [](PlayerData& player) { EXPECT_LT(player.Version(), 999999); }},
+        {.name = "device settings of ten megabytes",
+         .plant =
+             [](const fs::path& folder) {
+                 EXPECT_FALSE(WriteFileAtomically(
+                     folder / "settings.json", fmt::format(R"({{"Sound":0,"x":"{}"}})", std::string(10 << 20, ' '))));
+             },
+         .check = setAside("settings.json")},
         {.name = "device settings that nest as deep",
          .plant =
              [&](const fs::path& folder) {

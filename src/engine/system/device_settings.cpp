@@ -11,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 
+// Some hundred bytes in play; far more is no settings file, and is not read on to its end.
+constexpr size_t kMostBytes = 256 * 1024;
+
 std::filesystem::path path;
 json values = json::object();
 bool changed = false;
@@ -49,21 +52,24 @@ void Open(std::filesystem::path file) {
     changed = lastSaveFailed = held = false;
     values = json::object();
     std::error_code error;
-    const std::string text = ReadFile(path, error);
+    const std::string text = ReadFile(path, error, kMostBytes);
     if (error == std::errc::no_such_file_or_directory) return;
-    if (error) {
+    std::string damage;
+    if (error == std::errc::file_too_large) {
+        damage = fmt::format("holds more than {} bytes", kMostBytes);
+    } else if (error) {
         // What could not be read may still hold the player's settings: it stays as it is, and nothing replaces it.
         Log::Error("Cannot read the device settings from {}, so none are saved until the game is started again: {}",
                    path.filename().string(), error.message());
         held = true;
         return;
-    }
-    std::string damage;
-    try {
-        values = ParseJson(text);
-        if (!values.is_object()) damage = "holds no object";
-    } catch (const JsonError& error) {
-        damage = error.what();
+    } else {
+        try {
+            values = ParseJson(text);
+            if (!values.is_object()) damage = "holds no object";
+        } catch (const JsonError& error) {
+            damage = error.what();
+        }
     }
     if (!damage.empty()) {
         Log::Warning(
