@@ -1,5 +1,3 @@
-#include <regex>
-
 #include <sys/stat.h>
 
 #include "core/build_settings.h"
@@ -30,16 +28,6 @@ std::string Mode(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
     return fmt::format("{:o}", status.st_mode & 07777);
-}
-
-// What saves that were cut short would leave behind.
-std::vector<fs::path> Unfinished(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (std::regex_match(entry.path().filename().string(), std::regex(R"(.+\.[0-9a-f]{16}\.tmp)")))
-            found.push_back(entry.path());
-    }
-    return found;
 }
 
 TEST_F(DataFolder, IsItsOwnersAloneWhateverTheMask) {

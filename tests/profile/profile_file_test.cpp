@@ -4,7 +4,6 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
-#include <regex>
 #include <thread>
 
 #include <linux/capability.h>
@@ -131,16 +130,6 @@ private:
     void (*previousSignal)(int);
     rlimit unlimited{};
 };
-
-// What saves that were cut short would leave behind.
-std::vector<fs::path> Unfinished(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (std::regex_match(entry.path().filename().string(), std::regex(R"(.+\.[0-9a-f]{16}\.tmp)")))
-            found.push_back(entry.path());
-    }
-    return found;
-}
 
 void Widen(json& value) {
     if (value.is_number()) value = std::numeric_limits<int64_t>::min();

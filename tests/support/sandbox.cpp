@@ -1,5 +1,7 @@
 #include "support/sandbox.h"
 
+#include <regex>
+
 #include "engine/system/build_info.h"
 #include "engine/system/clock.h"
 #include "engine/system/log.h"
@@ -18,6 +20,15 @@ LogCapture::LogCapture() {
     Log::onLine.Subscribe(this, [this](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error) errors.emplace_back(message);
     });
+}
+
+std::vector<std::filesystem::path> Unfinished(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (std::regex_match(entry.path().filename().string(), std::regex(R"(.+\.[0-9a-f]{16}\.tmp)")))
+            found.push_back(entry.path());
+    }
+    return found;
 }
 
 }  // namespace Zorvane

@@ -22,6 +22,9 @@ private:
     std::vector<std::string> errors;
 };
 
+// What saves that were cut short would leave behind in the folder.
+std::vector<std::filesystem::path> Unfinished(const std::filesystem::path& folder);
+
 // Noon on a day in June 2030, seed 1, and `content` before tests/content/ and the game's own.
 EngineConfig TestConfig(const TemporaryFolder& data, const TemporaryFolder& content);
 
