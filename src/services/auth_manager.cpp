@@ -8,6 +8,7 @@
 #include "engine/system/log.h"
 #include "platform/platform.h"
 #include "profile/player_data.h"
+#include "profile/profile_file.h"
 #include "profile/profile_json.h"
 #include "services/upload_stamp.h"
 
@@ -28,9 +29,14 @@ void LogUpdateFailure(const BackendError& error) {
     Log::Error("{}", error.report);
 }
 
+// A copy is held to the size of a readable file, which is far above any profile's, and read on the main thread.
 template <class Record>
 std::optional<Record> ParseRecord(const Platform::UserData& data, const char* key) {
     if (!data.contains(key)) return std::nullopt;
+    if (const size_t size = data.at(key).size(); size > ProfileFile::kMostBytesToRead) {
+        throw std::runtime_error(
+            fmt::format("the backend's copy of {} holds {} bytes, more than any profile", key, size));
+    }
     Record record;
     ProfileJson::Read(data.at(key), record);
     return record;

@@ -165,7 +165,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
         EXPECT_EQ(stored["EquipmentSave"]["am"], 4);
     };
     json manyItems = json::array();
-    for (int i = 1; i <= 200'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
+    for (int i = 1; i <= 100'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -349,7 +349,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_FALSE(player.QuestsProgress().IsChestTaken(0));
              }},
         {.name = "an inventory far larger than play can make, in a copy on the backend",
-         .equipment = {{"d", manyItems}, {"n", 200'000}},
+         .equipment = {{"d", manyItems}, {"n", 100'000}},
          .in = In::BackendCopy,
          .error = "more than the game can make",
          .check =
@@ -357,6 +357,12 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  // With the armour that the game gives, since they are all weapons.
                  EXPECT_EQ(player.Equipment().itemsData.size(), ProfileJson::kLongestList + 1);
              }},
+        {.name = "a copy on the backend far larger than any profile",
+         .in = In::BackendRows,
+         .sql = "REPLACE INTO user_data VALUES (?1, 'Balance',"
+                " '{\"v\":999999,\"x\":\"' || hex(zeroblob(2000000)) || '\"}')",
+         .error = "bytes",
+         .check = [](PlayerData& player) { EXPECT_LT(player.Version(), 999999); }},
         {.name = "nulls among the heroes and the taken chests",
          .balance = {{"ss", {1, nullptr, 4}}, {"q", {{"c", {nullptr}}}}},
          .check =
