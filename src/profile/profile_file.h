@@ -20,7 +20,7 @@ public:
     static constexpr size_t kLargestProfileBytes = 1'400'000;
     // A file larger than this is no profile, and is set aside unread. The room above the largest is for what a newer
     // build may add; the limit keeps every save, which serializes on the main thread, well within a frame.
-    static constexpr size_t kMostBytesToRead = 2 * kLargestProfileBytes;
+    static constexpr size_t kMostBytesToRead = kLargestProfileBytes / 10 * 11;
 
     ProfileFile();
     ~ProfileFile();

@@ -165,7 +165,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
         EXPECT_EQ(stored["EquipmentSave"]["am"], 4);
     };
     json manyItems = json::array();
-    for (int i = 1; i <= 100'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
+    for (int i = 1; i <= 50'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -349,7 +349,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_FALSE(player.QuestsProgress().IsChestTaken(0));
              }},
         {.name = "an inventory far larger than play can make, in a copy on the backend",
-         .equipment = {{"d", manyItems}, {"n", 100'000}},
+         .equipment = {{"d", manyItems}, {"n", 50'000}},
          .in = In::BackendCopy,
          .error = "more than the game can make",
          .check =
