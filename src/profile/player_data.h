@@ -24,6 +24,12 @@ struct LevelUpReward {
     Reward reward;
 };
 
+// What reaching a level brings besides the level itself, and the occasion that the analytics know it by.
+struct LevelUpGift {
+    Reward reward;
+    std::string_view item;
+};
+
 // All that the game remembers of its player. Loading replaces the records, so keep no reference to one past a call.
 class PlayerData {
 public:
@@ -89,8 +95,10 @@ public:
     bool SpendMoney(MoneyType type, int64_t number, std::string_view source, std::string_view item);
     bool SpendMoney(Price price, std::string_view source, std::string_view item);
 
-    // Shows the experience screen. True when a level was gained.
+    // Shows the experience screen. True when a level was gained, in which case the gifts of the level reached are in
+    // the profile already: one set however many levels the addition spans.
     bool AddExp(int number);
+    static std::vector<LevelUpGift> LevelUpGifts(int level);
     std::vector<LevelUpReward> GetNextLevelRewards();
 
     // Heroes and weapons.

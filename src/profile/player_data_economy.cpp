@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "data/game_data.h"
+#include "data/game_settings.h"
 #include "data/lookup.h"
 #include "data/weapons_data.h"
 #include "profile/player_data.h"
@@ -12,6 +13,7 @@ namespace Zorvane {
 namespace {
 
 constexpr int kWeaponOfEmptySlot = 1;
+constexpr int kLevelsPerBetterKey = 5;
 
 // Null for the kinds that the profile does not keep.
 int64_t* PurseFor(PlayerBalance& balance, MoneyType type) {
@@ -75,8 +77,22 @@ bool PlayerData::AddExp(int number) {
         ++balance.Level;
         if (Core::Analytics) Core::Analytics->GetLevel(balance.Level + 1);
     }
+    const bool levelledUp = balance.Level > oldLevel;
+    // Granted with the level, not when the screen has finished filling its bar, which a player may never see.
+    if (levelledUp) {
+        for (const LevelUpGift& gift : LevelUpGifts(balance.Level)) gift.reward.Take(false, gift.item);
+    }
     CallOnChanged(PlayerDataField::Balance);
-    return balance.Level > oldLevel;
+    return levelledUp;
+}
+
+std::vector<LevelUpGift> PlayerData::LevelUpGifts(int level) {
+    std::vector<LevelUpGift> gifts;
+    const RewardType key = (level + 1) % kLevelsPerBetterKey == 0 ? RewardType::Key2 : RewardType::Key1;
+    gifts.push_back({{key, 1}, "level_up_key"});
+    if (const EnergyData& energy = Core::GameSettings->Energy; energy.EnableEnergy)
+        gifts.push_back({{RewardType::Energy, energy.LevelUpReward}, "level_up_energy"});
+    return gifts;
 }
 
 std::vector<LevelUpReward> PlayerData::GetNextLevelRewards() {

@@ -30,6 +30,17 @@ void GameTest::Quit() {
     driver.reset();
 }
 
+void GameTest::KillTheGame() {
+    const std::filesystem::path profile = data.path / "zodidi";
+    const std::optional<std::string> onDisk = ReadFile(profile);
+    Quit();
+    if (onDisk) {
+        data.Write("zodidi", *onDisk);
+    } else {
+        std::filesystem::remove(profile);
+    }
+}
+
 void GameTest::Launch() {
     Quit();
     driver.emplace(config);

@@ -93,12 +93,15 @@ void UIGameRewardsArena::Show() {
     const CharacterStats& stats = *rewardedMatch;
 
     if (stats.Kills >= kKillsWorthARating) Core::UI->rateUs->Trigger("after_game_good_results");
-    Core::PeriodicAds->Trigger();
     levelUp = adsCollected = collected = false;
     computeRewards(stats);
-    showFigures(stats);
+    // The run is paid, and on its way to disk, before an ad can come between the player and the screen: many close
+    // the game at the ad.
     report(stats);
-    StartRoutine(grantAndOfferWaysOn());
+    takeRewards();
+    Core::PeriodicAds->Trigger();
+    showFigures(stats);
+    StartRoutine(offerWaysOn());
 }
 
 void UIGameRewardsArena::computeRewards(const CharacterStats& stats) {
@@ -136,14 +139,12 @@ void UIGameRewardsArena::report(const CharacterStats& stats) {
     Core::Achivements->AddGame();
 }
 
-// Which ways are open depends on the key that a level-up may bring.
-Routine UIGameRewardsArena::grantAndOfferWaysOn() {
+// Which ways are open depends on the key that a level-up may bring, so they wait for its screen.
+Routine UIGameRewardsArena::offerWaysOn() {
     hideWaysOn();
     rebuildLayouts();
     Core::WaitBefore(0.1f, Guarded(this, [this] { rebuildLayouts(); }));
-    co_await Seconds(0.25f);
-    takeRewards();
-    co_await Seconds(0.75f);
+    co_await Seconds(1);
     while (Core::UI->exp->Active()) co_await NextFrame();
     updateBtns();
 }
@@ -167,6 +168,8 @@ void UIGameRewardsArena::grant(const MatchReward& amounts, std::string_view item
     Core::Achivements->AddMoney(amounts.soft);
     Core::Quests->Trigger(QuestType::q_earn_coins_in_game, amounts.soft);
     Core::Player->AddMoney(MoneyType::PortalCrystals, amounts.portalCrystals, "reward", item);
+    // Not left to the quiet period before a save, which stops with the game while an ad is in front.
+    Core::Player->SaveLocal();
 }
 
 void UIGameRewardsArena::hideWaysOn() {

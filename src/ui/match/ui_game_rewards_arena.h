@@ -31,7 +31,7 @@ private:
     void computeRewards(const CharacterStats& stats);
     void showFigures(const CharacterStats& stats);
     static void report(const CharacterStats& stats);
-    Routine grantAndOfferWaysOn();
+    Routine offerWaysOn();
 
     void takeRewards();
     void takeAdsRewards();

@@ -6,7 +6,6 @@
 #include "core/core.h"
 #include "core/localization.h"
 #include "core/utils.h"
-#include "data/game_settings.h"
 #include "engine/animation/animation.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -20,7 +19,6 @@ namespace {
 const ComponentType<UILevelUp> componentType;
 
 constexpr float kSecondsBeforeFill = 0.5f;
-constexpr int kLevelsPerBetterKey = 5;
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void UILevelUp::Init() {
 }
 
 void UILevelUp::Show(int level, int exp, int added, int needed) {
-    // A fill that is cut short must not take its key with it.
+    // A fill that is cut short still shows its key.
     if (!animationEnded && targetExp >= expForNextLevel) celebrate();
     addExp = added;
     expForNextLevel = needed;
@@ -89,10 +87,7 @@ void UILevelUp::OnFrame(float dt) {
 
 void UILevelUp::celebrate() {
     const int level = Core::Player->Balance().Level;
-    Reward{(level + 1) % kLevelsPerBetterKey == 0 ? RewardType::Key2 : RewardType::Key1, 1}.Take(true, "level_up_key");
-    if (const EnergyData& energy = Core::GameSettings->Energy; energy.EnableEnergy) {
-        Reward{RewardType::Energy, energy.LevelUpReward}.Take(true, "level_up_energy");
-    }
+    for (const LevelUpGift& gift : PlayerData::LevelUpGifts(level)) gift.reward.Announce();
     showLevel(level);
     levelUpAnimation->Play();
     Core::Audio->PlayUI(AudioManager::UISoundType::LevelUp);

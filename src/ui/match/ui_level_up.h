@@ -10,7 +10,7 @@ class Button;
 class Image;
 class Text;
 
-// Fills the player's experience bar, and grants a key when it reaches the next level.
+// Fills the player's experience bar, and shows the key that the next level brought when the bar reaches it.
 class UILevelUp : public UIBase {
 public:
     struct UILevelUpReward {

@@ -132,6 +132,23 @@ TEST_F(MatchScreens, TheFirstRewardsBringALevelAndAKeyAndAnAdMultipliesThemOnce)
     EXPECT_FALSE(CanTap("UIGameRewardsArena/btnWatchAds"));
 }
 
+// Many players end the game at the interstitial that follows a run, to be rid of it.
+TEST_F(MatchScreens, ARunsRewardAndTheKeyOfItsLevelAreOnDiskBeforeTheAdThatFollows) {
+    Balance().Level = 1;
+    Balance().Exp = Core::GameData->Levels.GetExpForLevel(2) - 1;
+    const PlayerBalance before = Balance();
+    Do("run 60");  // no interstitial comes in a launch's first minute
+    StartArena();
+    GameCore::Me->Suicide();
+    Do("until uiState GameRewards 8\nuntil buttons Ad/close 2");
+    Shot("rewards_under_the_ad");
+    KillTheGame();
+    LaunchToLobby();
+    EXPECT_GT(Balance().SoftMoney, before.SoftMoney);
+    EXPECT_EQ(Balance().Level, 2);
+    EXPECT_EQ(Balance().Key1, before.Key1 + 1);
+}
+
 TEST_F(MatchScreens, ARestartTappedTwiceStartsOneRun) {
     Balance().Level = 1;
     StartArena();
