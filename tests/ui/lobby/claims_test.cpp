@@ -362,6 +362,36 @@ TEST_F(Claims, TheCommunityPagePaysOnce) {
     EXPECT_FALSE(CanTap("UILobby/instagramBtn"));
 }
 
+// Each gift is left for good the moment it is due: the game goes to the background, where the system ends it.
+TEST_F(Claims, AGiftIsOnDiskTheMomentItIsDue) {
+    const struct {
+        const char* gift;
+        std::function<void()> earn;  // up to the moment that the gift can no longer be asked for again
+        std::function<int64_t()> money;
+        int amount;
+    } gifts[] = {
+        {"coins for an ad",
+         [&] {
+             const int before = Player().Timers().numberOfSoftPickups;
+             Tap("UILobby/freeSoft");
+             Do("until buttons Ad/close 3\nrun 3.2\ntap Ad/close");
+             ASSERT_TRUE(driver->RunUntil([&] { return Player().Timers().numberOfSoftPickups > before; }, 2));
+         },
+         [] { return Balance().SoftMoney; }, Catalogue().CaseSettings.advSoftReawrd.FinalNumber()},
+        {"gems for a visit to the community page", [&] { Tap("UILobby/instagramBtn"); },
+         [] { return Balance().HardMoney; }, Catalogue().InstagramReward.number},
+    };
+    for (const auto& gift : gifts) {
+        SCOPED_TRACE(gift.gift);
+        const int64_t before = gift.money();
+        gift.earn();
+        Do("pause 1");
+        KillTheGame();
+        LaunchToLobby();
+        EXPECT_EQ(gift.money(), before + gift.amount);
+    }
+}
+
 TEST_F(Claims, ASpellPaysOnceForEachLevelAndThreefoldForAnAd) {
     Balance().SpellBook.entries.push_back({"fireball", Settings().spellsRewardsKills[1]});
     const int64_t gems = Balance().HardMoney;

@@ -20,13 +20,7 @@ const ComponentType<FreeHardButton> hardType;
 const ComponentType<FreeSoftButton> softType;
 const ComponentType<FreeEnergyButton> energyType;
 
-constexpr float kPauseAfterAd = 0.5f;
-
 int64_t Ticks(double seconds) { return static_cast<int64_t>(seconds * Clock::kTicksPerSecond); }
-
-void GrantAfterPause(Reward reward, std::string_view source) {
-    Core::WaitBefore(kPauseAfterAd, [reward, source] { reward.Take(true, source); });
-}
 
 }  // namespace
 
@@ -113,15 +107,13 @@ FreeMoneyButton::Series FreeSoftButton::series() const {
             timers.numberOfSoftPickups};
 }
 
-void FreeSoftButton::grant() const { GrantAfterPause(series().reward, series().source); }
-
 void FreeEnergyButton::Describe(Fields& fields) { fields.Required("valueField", valueField); }
 
 void FreeEnergyButton::OnStart() {
     const Reward reward = Core::GameSettings->Energy.AdsReward;
     valueField->SetText(Utils::NumberWithSpacec(reward.number));
     node->Get<Button>()->onClick.Subscribe(this, [reward] {
-        const auto grant = [reward] { GrantAfterPause(reward, "free_energy"); };
+        const auto grant = [reward] { reward.Take(true, "free_energy"); };
         Core::UI->loadingAds->ShowAds(AdsPlacement::rewarded, "free_energy", grant);
     });
 }

@@ -30,7 +30,7 @@ protected:
 
     virtual Series series() const = 0;
     virtual void onAdRequested() {}
-    virtual void grant() const;
+    void grant() const;
     void setState(ButtonState newState);
 
     void OnCreate() override;
@@ -58,7 +58,6 @@ class FreeHardButton : public FreeMoneyButton {
 
 class FreeSoftButton : public FreeMoneyButton {
     Series series() const override;
-    void grant() const override;
 };
 
 // Energy for watching an ad, without any limit.

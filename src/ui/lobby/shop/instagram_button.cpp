@@ -12,17 +12,16 @@ namespace Zorvane {
 
 static const ComponentType<InstagramButton> componentType;
 
-static constexpr float kRewardDelay = 2;
-
 void InstagramButton::OnCreate() { node->Get<Button>()->onClick.Subscribe(this, &InstagramButton::visit); }
 
 void InstagramButton::Show() { node->SetActive(Core::Player->Balance().Instagram == 0); }
 
 void InstagramButton::visit() {
     if (std::exchange(Core::Player->Balance().Instagram, 1) != 0) return;
+    // Granted before the page opens: the system may end a game left in the background.
+    Core::GameData->InstagramReward.Take(true, "instagram");
     Device.addressToOpen = BuildSettings::Get().addresses.at("community");
     node->SetActive(false);
-    Core::WaitBefore(kRewardDelay, [] { Core::GameData->InstagramReward.Take(true, "instagram"); });
 }
 
 }  // namespace Zorvane
