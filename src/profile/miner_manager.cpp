@@ -12,6 +12,7 @@ namespace {
 
 const MinerData& Rules() { return Core::GameSettings->Miner; }
 int64_t Period() { return Rules().restorePeriodSec * Clock::kTicksPerSecond; }
+int64_t Duration() { return Rules().minerDurationSec * Clock::kTicksPerSecond; }
 
 // A run was paid for, so however far the clock has gone back, its stamps stay, and it waits for the clock to pass them.
 int64_t Since(int64_t stamp) { return TimeManager::SincePaid(stamp, Clock::UtcTicks()); }
@@ -20,13 +21,16 @@ int64_t Since(int64_t stamp) { return TimeManager::SincePaid(stamp, Clock::UtcTi
 
 bool MinerManager::IsActive() const {
     const PlayerBalance& balance = Core::Player->Balance();
-    return Since(balance.MinerStart) <= Rules().minerDurationSec * Clock::kTicksPerSecond &&
+    return balance.MinerStart > 0 && Since(balance.MinerStart) <= Duration() &&
            balance.MinerTotalCollected < Rules().totalMinerCrystals;
 }
 
 int64_t MinerManager::CrystalsInside() const {
     const PlayerBalance& balance = Core::Player->Balance();
-    const int64_t dug = Since(balance.MinerLastClaim) / Period();
+    if (balance.MinerStart <= 0) return 0;
+    // Digging stops when the run's time is up, and what it dug until then waits in the chest.
+    const int64_t overtime = std::max<int64_t>(0, Since(balance.MinerStart) - Duration());
+    const int64_t dug = (Since(balance.MinerLastClaim) - overtime) / Period();
     const int64_t left = Rules().totalMinerCrystals - balance.MinerTotalCollected;
     return std::max<int64_t>(0, std::min<int64_t>({dug, Rules().maxMinerChest, left}));
 }

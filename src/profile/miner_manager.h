@@ -6,11 +6,12 @@
 
 namespace Zorvane {
 
-// The miner digs one gem in each period into a chest of limited size, up to a total for each run.
+// The miner digs one gem in each period into a chest of limited size, up to a total for each run, until the run's time
+// is up.
 class MinerManager : public Component {
 public:
     bool IsActive() const;
-    // The chest goes on filling after the run's time is up, so ask `IsActive` as well.
+    // What a run dug stays in the chest after its time is up, so ask `IsActive` as well.
     int64_t CrystalsInside() const;
     // Empties the chest into the profile, with the reward pop-up.
     void Collect();

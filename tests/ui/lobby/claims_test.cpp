@@ -187,7 +187,17 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     Do(fmt::format("clock {}\nrun 1.1", rules.restorePeriodSec * 3));
     EXPECT_TRUE(Reads(fmt::format("3/{}", rules.maxMinerChest)));
     TapTwice("UIMiner/claimReward");
-    EXPECT_EQ(Balance().HardMoney, gems + rules.maxMinerChest + 3);
+    AcceptReward();
+
+    // When the run's time is up, what it dug waits to be claimed, and only then is another one for sale.
+    Do(fmt::format("clock {}\nrun 1.1", rules.minerDurationSec));
+    EXPECT_TRUE(Reads(fmt::format("{0}/{0}", rules.maxMinerChest)));
+    EXPECT_FALSE(CanTap("UIMiner/buyBtn"));
+    TapTwice("UIMiner/claimReward");
+    AcceptReward();
+    Do("clock 86400\nrun 1.1");
+    EXPECT_TRUE(CanTap("UIMiner/buyBtn"));
+    EXPECT_EQ(Balance().HardMoney, gems + 2 * rules.maxMinerChest + 3);
 }
 
 // A player who sets the clock a day ahead and back again, launch after launch, is paid only what the days and hours
