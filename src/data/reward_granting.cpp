@@ -9,6 +9,7 @@
 #include "engine/system/device_settings.h"
 #include "engine/system/log.h"
 #include "profile/player_data.h"
+#include "services/time_manager.h"
 #include "ui/lobby/heroes/ui_skins.h"
 #include "ui/popups/ui_reward_popup.h"
 #include "ui/ui_core.h"
@@ -122,7 +123,7 @@ Shown Grant(const Reward& reward, std::string_view item) {
             player.Skins().AddCards(id, reward.number);
             return {};
         case Miner:
-            balance.MinerStart = Clock::UtcTicks();
+            balance.MinerStart = TimeManager::StampPaid(Clock::UtcTicks());
             balance.MinerClockSeen = std::max(balance.MinerClockSeen, balance.MinerStart);
             balance.MinerLastClaim = balance.MinerTotalCollected = 0;
             player.CallOnChanged(PlayerDataField::Balance);

@@ -12,21 +12,38 @@ namespace {
 
 const MinerData& Rules() { return Core::GameSettings->Miner; }
 int64_t Period() { return Rules().restorePeriodSec * Clock::kTicksPerSecond; }
+int64_t Duration() { return Rules().minerDurationSec * Clock::kTicksPerSecond; }
 
-// A run was paid for, so however far the clock has gone back, its stamps stay, and it waits for the clock to pass them.
+// A run was paid for, so its stamps go by the paid reads of the time, and follow the clock before anything is counted
+// from them.
+PlayerBalance& Stamps() {
+    PlayerBalance& balance = Core::Player->Balance();
+    int64_t* const stamps[] = {&balance.MinerStart, &balance.MinerLastClaim};
+    const int64_t start = balance.MinerStart, claim = balance.MinerLastClaim;
+    if (TimeManager::FollowClock(stamps, balance.MinerClockSeen, Clock::UtcTicks())) {
+        Log::Info("The clock was wrong when the miner's stamps {} and {} were made; they are taken as {} and {}", start,
+                  claim, balance.MinerStart, balance.MinerLastClaim);
+        Core::Player->CallOnChanged(PlayerDataField::Balance);
+    }
+    return balance;
+}
+
 int64_t Since(int64_t stamp) { return TimeManager::SincePaid(stamp, Clock::UtcTicks()); }
 
 }  // namespace
 
-bool MinerManager::IsActive() const {
-    const PlayerBalance& balance = Core::Player->Balance();
-    return Since(balance.MinerStart) <= Rules().minerDurationSec * Clock::kTicksPerSecond &&
+bool MinerManager::IsActive() {
+    const PlayerBalance& balance = Stamps();
+    return balance.MinerStart > 0 && Since(balance.MinerStart) <= Duration() &&
            balance.MinerTotalCollected < Rules().totalMinerCrystals;
 }
 
-int64_t MinerManager::CrystalsInside() const {
-    const PlayerBalance& balance = Core::Player->Balance();
-    const int64_t dug = Since(balance.MinerLastClaim) / Period();
+int64_t MinerManager::CrystalsInside() {
+    const PlayerBalance& balance = Stamps();
+    if (balance.MinerStart <= 0) return 0;
+    // Digging stops when the run's time is up, and what it dug until then waits in the chest.
+    const int64_t overtime = std::max<int64_t>(0, Since(balance.MinerStart) - Duration());
+    const int64_t dug = (Since(balance.MinerLastClaim) - overtime) / Period();
     const int64_t left = Rules().totalMinerCrystals - balance.MinerTotalCollected;
     return std::max<int64_t>(0, std::min<int64_t>({dug, Rules().maxMinerChest, left}));
 }
@@ -38,7 +55,8 @@ void MinerManager::Collect() {
     PlayerBalance& balance = Core::Player->Balance();
     balance.MinerTotalCollected += amount;
     // A full chest has stopped the digging, which starts again now, or where the run begins if the clock is behind it;
-    // otherwise the period that has begun carries over.
+    // otherwise the period that has begun carries over. Nothing is in the chest while the clock is wrong, so the time
+    // stamped here is a right one.
     const bool wasFull = amount == Rules().maxMinerChest;
     const int64_t now = Clock::UtcTicks();
     balance.MinerClockSeen = std::max(balance.MinerClockSeen, now);
@@ -46,17 +64,6 @@ void MinerManager::Collect() {
     Core::Player->CallOnChanged(PlayerDataField::Balance);
 }
 
-void MinerManager::UpdateRestoreByType() {
-    PlayerBalance& balance = Core::Player->Balance();
-    // A profile from before the time was kept trusts its stamps.
-    if (balance.MinerClockSeen <= 0) balance.MinerClockSeen = std::max(balance.MinerStart, balance.MinerLastClaim);
-    for (int64_t* stamp : {&balance.MinerStart, &balance.MinerLastClaim}) {
-        if (*stamp <= balance.MinerClockSeen) continue;
-        Log::Warning(
-            "The miner's stamp {} lies past the time on the clock when it last stamped, {}; it counts from then",
-            *stamp, balance.MinerClockSeen);
-        *stamp = stamp == &balance.MinerLastClaim ? balance.MinerStart : balance.MinerClockSeen;
-    }
-}
+void MinerManager::UpdateRestoreByType() { Stamps(); }
 
 }  // namespace Zorvane

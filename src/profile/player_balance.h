@@ -42,8 +42,8 @@ struct PlayerBalance {
 
     int64_t MinerStart = 0, MinerLastClaim = 0;  // UTC ticks
     int64_t MinerTotalCollected = 0;
-    // The time on the clock, in UTC ticks, when the miner was last stamped: none of its stamps can lie later. 0 in a
-    // profile from before it was kept.
+    // The time on the clock, in UTC ticks, when the miner was last stamped: none of its stamps can lie later. A profile
+    // from before it was kept takes it from the stamps as it is read.
     int64_t MinerClockSeen = 0;
 
     PlayerTimers Timers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "engine/scene/component.h"
 #include "engine/system/clock.h"
@@ -28,8 +29,7 @@ public:
     // it; they stay as they are, since moving them to now would start their period afresh and pay it twice. Until the
     // clock passes such a stamp again nothing more is due, and no countdown shows more than its own period.
     // A stamp further ahead than this counts as never made, which is damage or a clock that has lost years: either
-    // way a free reward is due. What was paid for reads its stamps through the two below instead, and waits however
-    // far back the clock has gone (the miner tells damage by its own stamps).
+    // way a free reward is due. What was paid for reads its stamps through the paid reads below instead.
     static constexpr int64_t kFurthestAhead = 366 * Clock::kTicksPerDay;
     // The time from the stamp to now, never below zero.
     static int64_t Since(int64_t stamp, int64_t now);
@@ -37,11 +37,29 @@ public:
     static int64_t Left(int64_t stamp, int64_t period, int64_t now) {
         return period - std::min(period, Since(stamp, now));
     }
-    // The same for what was paid for: while the clock is behind the stamp, however far, nothing has passed.
-    static int64_t SincePaid(int64_t stamp, int64_t now) { return std::max<int64_t>(0, now - stamp); }
+
+    // What was paid for is never lost to a wrong clock. A phone whose battery ran flat can wake up in 1970, and no
+    // clock that shows a time before the game was first made is right: nothing passes by it, nothing is stamped with
+    // it, and what is bought then begins at the first right time. The day stays where it is, since no save holds a
+    // stamp that a right clock made before it, and a later day would take the stamps of earlier versions for wrong.
+    static constexpr int64_t kFirstRightTime = 639'338'400'000'000'000;  // 26 December 2026, UTC
+    // The end of the year 9999: no stamp lies later.
+    static constexpr int64_t kLastTime = 3'155'378'975'999'999'999;
+    // What is stamped in place of a wrong time, until the first right one.
+    static constexpr int64_t kNotYetStamped = 1;
+    static bool IsRightTime(int64_t now) { return now >= kFirstRightTime; }
+    static int64_t StampPaid(int64_t now) { return IsRightTime(now) ? now : kNotYetStamped; }
+    // While the clock is behind the stamp, however far, or is wrong, nothing has passed.
+    static int64_t SincePaid(int64_t stamp, int64_t now);
     static int64_t LeftPaid(int64_t stamp, int64_t period, int64_t now) {
         return period - std::min(period, SincePaid(stamp, now));
     }
+    // Brings paid stamps (0 is none) to a right time: those made while the clock was wrong take the time now, and those
+    // that a clock years ahead left more than `kFurthestAhead` ahead of now move back by as much as the clock went back
+    // since `clockSeen`, the time on the clock when they were last stamped, so that what passed between them stays
+    // passed. A stamp less far ahead stays, and waits for the clock, so that no hour is paid twice for a clock set
+    // forward and back. Returns whether any moved.
+    static bool FollowClock(std::span<int64_t* const> stamps, int64_t& clockSeen, int64_t now);
     // Whether `time` falls on a later day than the day of that id. An id that names no day counts as none taken.
     static bool IsLaterDay(int64_t time, int64_t dayId);
 

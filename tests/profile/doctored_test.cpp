@@ -12,6 +12,7 @@
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "platform/embedded/database.h"
+#include "profile/miner_manager.h"
 #include "profile/profile_json.h"
 #include "support/lobby_journey.h"
 #include "ui/ui_core.h"
@@ -382,6 +383,22 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .equipment = newerEquipment,
          .in = In::BackendCopy,
          .check = keepsNewerKeys},
+        {.name = "a miner's run that began at the least whole number",
+         .balance = {{"h", std::numeric_limits<int64_t>::min()}},
+         .error = "miner",
+         .check = [](PlayerData&) { EXPECT_FALSE(Core::MinerManager->IsActive()); }},
+        // Five years past the clock, and kept beside them a time past any date.
+        {.name = "miner stamps later than the clock could have made them",
+         .balance = {{"h", 642'010'320'000'000'000}, {"p", 642'010'320'000'000'000}, {"mc", 9223372036854775807}},
+         .error = "miner",
+         .check =
+             [](PlayerData&) {
+                 MinerManager& miner = *Core::MinerManager;
+                 EXPECT_TRUE(miner.IsActive());
+                 EXPECT_EQ(miner.CrystalsInside(), 0);
+                 MoveClock(3 * Core::GameSettings->Miner.restorePeriodSec * Clock::kTicksPerSecond);
+                 EXPECT_EQ(miner.CrystalsInside(), 3);
+             }},
         {.name = "a copy on the backend with a legendary hero that has no level yet",
          .balance = {{"ss", {1, 13}}, {"cs", 13}, {"su", {{"p", 99}, {"i", {1}}, {"l", {4}}, {"c", {0}}}}},
          .in = In::BackendCopy,

@@ -1,9 +1,14 @@
+#include <chrono>
 #include <functional>
 
+#include "core/build_settings.h"
 #include "core/localization.h"
+#include "core/string_cipher.h"
 #include "data/offers_data.h"
 #include "engine/canvas/text.h"
 #include "engine/system/device_settings.h"
+#include "engine/system/files.h"
+#include "platform/embedded/database.h"
 #include "profile/miner_manager.h"
 #include "profile/quests_manager.h"
 #include "services/time_manager.h"
@@ -187,17 +192,24 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     Do(fmt::format("clock {}\nrun 1.1", rules.restorePeriodSec * 3));
     EXPECT_TRUE(Reads(fmt::format("3/{}", rules.maxMinerChest)));
     TapTwice("UIMiner/claimReward");
-    EXPECT_EQ(Balance().HardMoney, gems + rules.maxMinerChest + 3);
+    AcceptReward();
+
+    // When the run's time is up, what it dug waits to be claimed, and only then is another one for sale.
+    Do(fmt::format("clock {}\nrun 1.1", rules.minerDurationSec));
+    EXPECT_TRUE(Reads(fmt::format("{0}/{0}", rules.maxMinerChest)));
+    EXPECT_FALSE(CanTap("UIMiner/buyBtn"));
+    TapTwice("UIMiner/claimReward");
+    AcceptReward();
+    Do("clock 86400\nrun 1.1");
+    EXPECT_TRUE(CanTap("UIMiner/buyBtn"));
+    EXPECT_EQ(Balance().HardMoney, gems + 2 * rules.maxMinerChest + 3);
 }
 
 // A player who sets the clock a day ahead and back again, launch after launch, is paid only what the days and hours
-// that the clock reached at its furthest are worth. A clock that falls back decades, as a phone's does when its battery
-// has run flat, ends nothing that was bought: the miner waits, and digs on once the clock is right again.
+// that the clock reached at its furthest are worth. A clock that is years out, as a phone's is when its battery has run
+// flat, costs nothing that was bought: a run bought by a clock before the game was made begins when the clock is right,
+// one stamped years ahead comes back with the clock, and one whose time ran out keeps its chest until it is claimed.
 TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRewardOnce) {
-    ArmDailyBonus();
-    Player().Stats().GamesPlayed = 2;
-    Reward{RewardType::Miner}.Take(false);
-
     struct Paid {
         int bonuses = 0;
         int64_t gems = 0;
@@ -230,37 +242,92 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
         paid.gems += Balance().MinerTotalCollected;
         return paid;
     };
+    // As a version that did not keep the time of the miner's last stamp left the save, in the file and in a newer copy
+    // on the backend, which the game takes after it has logged in.
+    const auto forgetClockSeen = [this] {
+        const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+        nlohmann::json stored =
+            nlohmann::json::parse(StringCipher::Decrypt(ReadFile(data.path / "zodidi").value(), passPhrase));
+        nlohmann::json& balance = stored["BalanceSave"];
+        balance.erase("mc");
+        data.Write("zodidi", StringCipher::Encrypt(stored.dump(), passPhrase));
+        balance["v"] = balance["v"].get<int64_t>() + 100;
+        Platform::Database backend(data.path / "backend.sqlite");
+        const int64_t account = backend.Run("SELECT id FROM accounts").at(0).Number(0).value();
+        backend.Run("REPLACE INTO user_data VALUES (?, 'Balance', ?)", {account, balance.dump()});
+    };
 
     const int chest = Settings().Miner.maxMinerChest;
-    const int to1970 = -static_cast<int>((Clock::UtcTicks() - Clock::kUnixEpochTicks) / kHour);
-    const struct {
+    const int64_t start = config.utcTicks;
+    // From the test's start to the first of January of that year.
+    const auto hoursTo = [&](int year) {
+        const auto sinceEpoch = std::chrono::sys_days(std::chrono::year(year) / 1 / 1).time_since_epoch();
+        return static_cast<int>((Clock::kUnixEpochTicks - start) / kHour +
+                                std::chrono::duration_cast<std::chrono::hours>(sinceEpoch).count());
+    };
+    constexpr int kTenYears = 10 * 8766;
+    struct Launch {
         int hoursAhead;
         Paid paid;
-    } launches[] = {
-        {0, {1, chest, 2}},
-        {24, {1, chest, 2}},
-        {0, {}},
-        {23, {}},
-        {0, {}},
-        {48, {1, chest, 2}},
-        // Free rewards stamped more than a year ahead count as never taken; the miner's stamps are what was bought.
-        // An hour after the claim at 48, the first of its two periods is dug, and the second nearly: the claim came a
-        // moment after that launch.
-        {to1970, {1, 0, 2}},
-        {to1970 + 30, {1, 0, 2}},
-        {49, {1, 1, 2}},
-        {72, {1, chest, 2}},
     };
-    int hoursAhead = 0;
-    for (const auto& launch : launches) {
-        Do(fmt::format("clock {}", int64_t{launch.hoursAhead - std::exchange(hoursAhead, launch.hoursAhead)} * 3600));
+    const struct {
+        const char* name;
+        int boughtAt;  // hours ahead, at a launch of its own that claims nothing
+        std::vector<Launch> launches;
+        bool fromAnOlderVersion = false;  // the first launch finds a save without the time of the miner's last stamp
+    } journeys[] = {
+        {"a day ahead and back, and 1970",
+         0,
+         {
+             {0, {1, chest, 2}},
+             {24, {1, chest, 2}},
+             {0, {}},
+             {23, {}},
+             {0, {}},
+             {48, {1, chest, 2}},
+             // Free rewards stamped more than a year ahead count as never taken; the miner's stamps are what was
+             // bought. An hour after the claim at 48, the first of its two periods is dug, and the second nearly: the
+             // claim came a moment after that launch.
+             {hoursTo(1970), {1, 0, 2}},
+             {hoursTo(1970) + 30, {1, 0, 2}},
+             {49, {1, 1, 2}},
+             {72, {1, chest, 2}},
+         }},
+        {"bought ten years behind", -kTenYears, {{-kTenYears, {1, 0, 2}}, {0, {1, chest, 2}}, {16, {1, chest, 2}}}},
+        {"bought ten years ahead", kTenYears, {{0, {1, chest, 2}}, {16, {1, chest, 2}}}},
+        // The run's time is long over by 2200, and what it dug waits to be claimed; back from there, it digs on.
+        {"a jump to 2200 and back",
+         0,
+         {{0, {1, chest, 2}}, {hoursTo(2200), {1, chest, 2}}, {2, {1, 0, 2}}, {18, {1, chest, 2}}}},
+        {"a save from before the clock's time was kept",
+         0,
+         {{-30, {1, chest, 2}}, {0, {1, 0, 2}}, {16, {1, chest, 2}}},
+         true},
+    };
+    for (const auto& journey : journeys) {
+        SCOPED_TRACE(journey.name);
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path)) std::filesystem::remove_all(entry);
+        config.utcTicks = start + journey.boughtAt * kHour;
         LaunchToLobby();
-        const Paid paid = collectAll();
-        EXPECT_EQ(paid.bonuses, launch.paid.bonuses) << launch.hoursAhead;
-        EXPECT_EQ(paid.gems, launch.paid.gems) << launch.hoursAhead;
-        EXPECT_EQ(paid.freebies, launch.paid.freebies) << launch.hoursAhead;
+        ArmDailyBonus();
+        Player().Stats().GamesPlayed = 2;
+        Reward{RewardType::Miner}.Take(false);
+
+        int hoursAhead = journey.boughtAt;
+        for (const auto& launch : journey.launches) {
+            Do(fmt::format("clock {}",
+                           int64_t{launch.hoursAhead - std::exchange(hoursAhead, launch.hoursAhead)} * 3600));
+            Quit();
+            if (journey.fromAnOlderVersion && &launch == &journey.launches.front()) forgetClockSeen();
+            LaunchToLobby();
+            const Paid paid = collectAll();
+            EXPECT_EQ(paid.bonuses, launch.paid.bonuses) << launch.hoursAhead;
+            EXPECT_EQ(paid.gems, launch.paid.gems) << launch.hoursAhead;
+            EXPECT_EQ(paid.freebies, launch.paid.freebies) << launch.hoursAhead;
+        }
+        EXPECT_TRUE(Core::MinerManager->IsActive());
     }
-    EXPECT_TRUE(Core::MinerManager->IsActive());
 }
 
 // After the clock went back an hour, each countdown that has just begun shows its whole period, and no more.

@@ -51,13 +51,16 @@ void UIMiner::OnFrame(float dt) {
 }
 
 void UIMiner::updateUI() {
-    const bool digging = Core::MinerManager->IsActive();
-    paidContainer->SetActive(digging);
-    unpaidContainer->SetActive(!digging);
-    if (!digging) return;
+    MinerManager& miner = *Core::MinerManager;
+    const int64_t inside = miner.CrystalsInside();
+    const bool digging = miner.IsActive();
+    // A run whose time is up keeps its chest until what it dug is claimed, and only then is another one for sale.
+    const bool chest = digging || inside > 0;
+    paidContainer->SetActive(chest);
+    unpaidContainer->SetActive(!chest);
+    if (!chest) return;
 
     const MinerData& rules = Core::GameSettings->Miner;
-    const int64_t inside = Core::MinerManager->CrystalsInside();
     rewardInChestField->SetText(
         fmt::format("{}/{}", Utils::NumberWithSpacec(inside), Utils::NumberWithSpacec(rules.maxMinerChest)));
     chestHand->SetActive(inside == rules.maxMinerChest);
@@ -65,6 +68,8 @@ void UIMiner::updateUI() {
     chestImage->sprite = chestFor(inside);
     claimReward->interactable = inside > 0;
 
+    // No gem comes after the run, so there is nothing to count down to.
+    timerField->node->Parent()->SetActive(digging);
     const int64_t period = rules.restorePeriodSec * Clock::kTicksPerSecond;
     const int64_t remaining =
         TimeManager::LeftPaid(Core::Player->Balance().MinerLastClaim + inside * period, period, Clock::UtcTicks());
