@@ -377,11 +377,11 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  const std::string id = Device.UniqueId();
                  Quit();
                  EXPECT_EQ(Listing(outside.path), outsideBefore);
-                 for (const char* name :
-                      {"zodidi", "settings.json", "device-id", "analytics.jsonl", "revenue.jsonl", "backend.sqlite"}) {
+                 for (const char* name : {"zodidi", "settings.json", "device-id", "analytics.jsonl", "revenue.jsonl",
+                                          "backend.sqlite", "lock"}) {
                      EXPECT_TRUE(fs::is_symlink(Device.dataDir / fmt::format("{}.damaged1", name))) << name;
                  }
-                 for (const char* name : {"settings.json", "device-id", "analytics.jsonl", "backend.sqlite"}) {
+                 for (const char* name : {"settings.json", "device-id", "analytics.jsonl", "backend.sqlite", "lock"}) {
                      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Device.dataDir / name))) << name;
                  }
                  LaunchToLobby();

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,6 +258,27 @@ bool SetAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, spare, error);
     return !error || error == std::errc::no_such_file_or_directory;
 }
+
+FolderLock::FolderLock(const fs::path& folder) {
+    CreateFolder(folder);
+    std::error_code error;
+    file = OpenOwnFile(folder / "lock", O_RDWR, error);
+    if (file < 0)
+        throw std::runtime_error(fmt::format("Cannot lock the data folder {}: {}", folder.string(), error.message()));
+    int locked = -1;
+    while ((locked = ::flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0) return;
+    const std::error_code failure = LastError();
+    if (failure == std::errc::operation_would_block) {
+        ::close(file);
+        throw std::runtime_error(fmt::format("{} is in use by another running game", folder.string()));
+    }
+    // A disk that knows no locks is still played on.
+    Log::Warning("Cannot lock the data folder {}: {}", folder.string(), failure.message());
+}
+
+FolderLock::~FolderLock() { ::close(file); }
 
 void SetReadStall(void (*stall)(const fs::path& path)) { readStall = stall; }
 

@@ -50,6 +50,20 @@ void CreateFolder(const std::filesystem::path& folder);
 // kept for a person to look at. True when it is out of the way, also when there was none.
 bool SetAside(const std::filesystem::path& path);
 
+// Held for the life of the object, so that no other process plays on the same data folder: the lock file in it is
+// locked with `flock`, which the kernel drops with the process, so a crash leaves no lock behind. Throws
+// std::runtime_error naming the folder when another process holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int file;
+};
+
 // Stands in for a disk that stalls, in tests: while set, every read calls it first, on the thread that reads.
 void SetReadStall(void (*stall)(const std::filesystem::path& path));
 
