@@ -359,7 +359,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .plant = DeviceId(std::string("\x00\xff\x1b\x80id", 6)),
          .error = "device-id",
          .check = keepsANewDeviceId},
-        {.name = "links to files outside the folder in place of every file of the game",
+        {.name = "links to files outside the folder in place of every file of the game, one of them a hard link",
          .plant =
              [&](const fs::path& folder) {
                  for (const char* name : kGameFiles) {
@@ -367,7 +367,11 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                      std::ofstream(target, std::ios::binary) << ReadFile(folder / name).value_or(target);
                      ASSERT_EQ(chmod(target.c_str(), 0644), 0);
                      fs::remove(folder / name);
-                     fs::create_symlink(target, folder / name);
+                     if (name == std::string_view("revenue.jsonl")) {
+                         fs::create_hard_link(target, folder / name);
+                     } else {
+                         fs::create_symlink(target, folder / name);
+                     }
                  }
                  outsideBefore = Listing(outside.path);
              },
@@ -379,10 +383,11 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_EQ(Listing(outside.path), outsideBefore);
                  for (const char* name : {"zodidi", "settings.json", "device-id", "analytics.jsonl", "revenue.jsonl",
                                           "backend.sqlite", "lock"}) {
-                     EXPECT_TRUE(fs::is_symlink(Device.dataDir / fmt::format("{}.damaged1", name))) << name;
+                     EXPECT_TRUE(fs::exists(fs::symlink_status(data.path / fmt::format("{}.damaged1", name)))) << name;
                  }
-                 for (const char* name : {"settings.json", "device-id", "analytics.jsonl", "backend.sqlite", "lock"}) {
-                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Device.dataDir / name))) << name;
+                 for (const char* name :
+                      {"settings.json", "device-id", "analytics.jsonl", "revenue.jsonl", "backend.sqlite", "lock"}) {
+                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data.path / name))) << name;
                  }
                  LaunchToLobby();
                  EXPECT_EQ(Device.UniqueId(), id);

@@ -195,8 +195,8 @@ bool SetAsideLink(const fs::path& path) {
 }
 
 bool StillNames(const fs::path& path, int file) {
-    struct stat named {
-    }, opened{};
+    struct stat named {};
+    struct stat opened {};
     return ::lstat(path.c_str(), &named) == 0 && ::fstat(file, &opened) == 0 && named.st_dev == opened.st_dev &&
            named.st_ino == opened.st_ino;
 }
