@@ -89,7 +89,7 @@ TEST_F(DataFolder, ASaveGoesThroughNoLinkAndLeavesNothingBehind) {
     EXPECT_EQ(ReadFile(data.path / "notes.tmp"), "a person's notes");
 }
 
-TEST_F(DataFolder, DeletedWhileTheGameRunsIsMadeAgainAndKeepsWhatTheSessionEarnsFromThen) {
+TEST_F(DataFolder, DeletedWhileTheGameRunsIsMadeAgainAndKeepsWhatIsEarnedFromThen) {
     const Mask openToAll(0);
     LaunchToLobby();
     const int64_t coins = Core::Player->Balance().SoftMoney;
