@@ -1,7 +1,8 @@
 # The art build. Its tool takes only the few engine files that it needs, so that changing the game does not redraw.
 
 add_executable(zorvane-art tools/art/main.cpp tools/art/drawings.cpp src/engine/base/math.cpp src/engine/base/parse.cpp
-    src/engine/base/strings.cpp src/engine/render/bitmap.cpp src/engine/system/files.cpp)
+    src/engine/base/strings.cpp src/engine/render/bitmap.cpp src/engine/system/files.cpp
+    src/engine/system/log.cpp src/engine/base/shutdown.cpp)
 target_include_directories(zorvane-art PRIVATE src tools)
 target_link_libraries(zorvane-art PRIVATE libraries)
 

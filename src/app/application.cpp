@@ -11,7 +11,8 @@
 
 namespace Zorvane {
 
-Application::Application(EngineConfig config) : engine(std::move(config)), services(*engine) {
+Application::Application(EngineConfig config)
+    : lock(config.device.dataDir), engine(std::move(config)), services(*engine) {
     AppMetricaActivator::Activate();
     Scene::Load(ScenesLoader::First);
 }

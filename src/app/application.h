@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/system/files.h"
 #include "platform/embedded/embedded_services.h"
 
 namespace Zorvane {
 
 // The whole game: the engine, the outside services and the first scene. Its host runs the frames. Destroying it is an
-// orderly quit.
+// orderly quit. It holds the data folder from before anything in it is read or written until after the last write, and
+// throws, naming the folder, when another running game holds it.
 class Application {
 public:
     explicit Application(EngineConfig config);
@@ -21,6 +23,7 @@ public:
     Platform::EmbeddedServices& Services() { return services; }
 
 private:
+    FolderLock lock;
     std::optional<Engine> engine;
     Platform::EmbeddedServices services;
 };

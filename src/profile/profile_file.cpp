@@ -80,8 +80,8 @@ bool ProfileFile::IsReading() const { return loader && loader->_thread.IsRunning
 bool ProfileFile::FinishReading(const std::function<void(PlayerData& stored)>& adopt) {
     if (!loader) return false;
     const std::shared_ptr<ThreadLoader::Result> stored = std::exchange(loader, nullptr)->stored;
-    const bool tooLarge = stored->error == std::errc::file_too_large;
-    if (stored->error && !tooLarge && stored->error != std::errc::no_such_file_or_directory) {
+    const bool tooLarge = stored->error == std::errc::file_too_large, link = stored->error == FileError::link;
+    if (stored->error && !tooLarge && !link && stored->error != std::errc::no_such_file_or_directory) {
         // What could not be read may still be the player's: it stays as it is, and nothing takes its place.
         Log::Error("Cannot read the profile, so nothing is saved until the game is started again: {}",
                    stored->error.message());
@@ -89,6 +89,7 @@ bool ProfileFile::FinishReading(const std::function<void(PlayerData& stored)>& a
     }
     open = true;
     if (tooLarge) stored->failure = fmt::format("it holds more than {} bytes", kMostBytesToRead);
+    if (link) stored->failure = stored->error.message();
     if (!stored->failure.empty()) {
         Log::Error("Cannot read the profile, so it is kept under another name: {}", stored->failure);
         damaged = !SetAside(Path());

@@ -89,5 +89,27 @@ TEST_F(DataFolder, ASaveGoesThroughNoLinkAndLeavesNothingBehind) {
     EXPECT_EQ(ReadFile(data.path / "notes.tmp"), "a person's notes");
 }
 
+TEST_F(DataFolder, DeletedWhileTheGameRunsIsMadeAgainAndKeepsWhatIsEarnedFromThen) {
+    const Mask openToAll(0);
+    LaunchToLobby();
+    const int64_t coins = Core::Player->Balance().SoftMoney;
+    fs::remove_all(data.path);
+
+    Core::Player->AddMoney(MoneyType::Soft, 7, "test", "test");
+    DeviceSettings::SetInt("volume", 3);
+    Tap("UILobby/btnLeaderboards");  // which asks the backend
+    Do("run 3");
+    EXPECT_EQ(Mode(data.path), "700");
+    Quit();
+
+    for (const char* name : {"zodidi", "settings.json", "analytics.jsonl", "backend.sqlite"}) {
+        EXPECT_EQ(Mode(data.path / name), "600") << name;
+    }
+    EXPECT_THAT(RecordedEvents("add_money"), testing::Not(IsEmpty()));
+    EXPECT_THAT(ReadFile(data.path / "settings.json").value(), testing::HasSubstr("volume"));
+    LaunchToLobby();
+    EXPECT_EQ(Core::Player->Balance().SoftMoney, coins + 7);
+}
+
 }  // namespace
 }  // namespace Zorvane

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include <sys/stat.h>
@@ -55,6 +56,29 @@ std::function<void(const std::filesystem::path&)> Pipe(const char* name) {
     };
 }
 
+std::function<void(const std::filesystem::path&)> DeviceId(std::string bytes) {
+    return [=](const std::filesystem::path& folder) { std::ofstream(folder / "device-id", std::ios::binary) << bytes; };
+}
+
+// Every file that the game keeps in its data folder, and those that SQLite keeps beside its own.
+constexpr const char* kGameFiles[] = {
+    "zodidi",          "settings.json",      "device-id",          "lock",
+    "analytics.jsonl", "revenue.jsonl",      "attribution.jsonl",  "device.jsonl",
+    "backend.sqlite",  "backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"};
+
+// Each file in the folder: its mode, its size and a hash of what it holds.
+std::map<std::string, std::string> Listing(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> listing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat status {};
+        EXPECT_EQ(lstat(entry.path().c_str(), &status), 0);
+        const std::string content = ReadFile(entry.path()).value_or("?");
+        listing[entry.path().filename().string()] =
+            fmt::format("{:o} {} {:x}", status.st_mode & 07777, content.size(), std::hash<std::string>()(content));
+    }
+    return listing;
+}
+
 // Ends the run should a launch hang, so that the suite fails instead of waiting for good.
 class Watchdog {
 public:
@@ -87,17 +111,20 @@ protected:
         balance.merge_patch(damage.balance);
         stored["EquipmentSave"].merge_patch(damage.equipment);
 
-        Platform::Database backend(data.path / "backend.sqlite");
-        const int64_t account = backend.Run("SELECT id FROM accounts").at(0).Number(0).value();
-        if (damage.in == Damage::In::BackendCopy) {
-            json copy = balance;
-            copy["v"] = balance["v"].get<int64_t>() + 100;
-            backend.Run("REPLACE INTO user_data VALUES (?, 'Balance', ?)", {account, copy.dump()});
-            backend.Run("REPLACE INTO user_data VALUES (?, 'Equipment', ?)", {account, stored["EquipmentSave"].dump()});
-        } else if (damage.in == Damage::In::File) {
-            data.Write("zodidi", StringCipher::Encrypt(stored.dump(), passPhrase));
+        {
+            Platform::Database backend(data.path / "backend.sqlite");
+            const int64_t account = backend.Run("SELECT id FROM accounts").at(0).Number(0).value();
+            if (damage.in == Damage::In::BackendCopy) {
+                json copy = balance;
+                copy["v"] = balance["v"].get<int64_t>() + 100;
+                backend.Run("REPLACE INTO user_data VALUES (?, 'Balance', ?)", {account, copy.dump()});
+                backend.Run("REPLACE INTO user_data VALUES (?, 'Equipment', ?)",
+                            {account, stored["EquipmentSave"].dump()});
+            } else if (damage.in == Damage::In::File) {
+                data.Write("zodidi", StringCipher::Encrypt(stored.dump(), passPhrase));
+            }
+            if (*damage.sql) backend.Run(damage.sql, {account});
         }
-        if (*damage.sql) backend.Run(damage.sql, {account});
         damage.plant(data.path);
     }
 
@@ -164,6 +191,26 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
         EXPECT_EQ(stored["BalanceSave"]["zz"], newerBalance["zz"]);
         EXPECT_EQ(stored["BalanceSave"]["t"]["t9"], 5);
         EXPECT_EQ(stored["EquipmentSave"]["am"], 4);
+    };
+    // Each file a second name of another outside the folder, with what it holds and its mode.
+    const TemporaryFolder outside;
+    std::map<std::string, std::string> outsideBefore;
+    // The id that a launch makes in place of a damaged one is kept, and so is the account that it names.
+    const auto keepsANewDeviceId = [&](PlayerData&) {
+        const auto accounts = [&] {
+            return Platform::Database(data.path / "backend.sqlite").Run("SELECT id FROM accounts");
+        };
+        EXPECT_TRUE(fs::exists(data.path / "device-id.damaged1"));
+        const std::string id = Device.UniqueId();
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+        Quit();
+        const size_t known = accounts().size();
+        LaunchToLobby();
+        EXPECT_EQ(Device.UniqueId(), id);
+        Quit();
+        EXPECT_EQ(ReadFile(data.path / "device-id"), id);
+        EXPECT_EQ(accounts().size(), known);
+        LaunchToLobby();
     };
     json manyItems = json::array();
     for (int i = 1; i <= 50'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
@@ -305,16 +352,46 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_EQ(Device.UniqueId(), id);  // and so the same account at every login of this launch
                  EXPECT_TRUE(std::filesystem::is_fifo(Device.dataDir / "device-id"));
              }},
-        {.name = "a device id of a megabyte",
-         .plant =
-             [](const std::filesystem::path& folder) {
-                 std::ofstream(folder / "device-id") << std::string(1 << 20, '7');
-             },
+        {.name = "a device id of five kilobytes",
+         .plant = DeviceId(std::string(5 << 10, '7')),
          .error = "device-id",
+         .check = keepsANewDeviceId},
+        {.name = "a device id of binary bytes",
+         .plant = DeviceId(std::string("\x00\xff\x1b\x80id", 6)),
+         .error = "device-id",
+         .check = keepsANewDeviceId},
+        {.name = "links to files outside the folder in place of every file of the game, one of them a hard link",
+         .plant =
+             [&](const fs::path& folder) {
+                 for (const char* name : kGameFiles) {
+                     const std::string target = (outside.path / name).string();
+                     std::ofstream(target, std::ios::binary) << ReadFile(folder / name).value_or(target);
+                     ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+                     fs::remove(folder / name);
+                     if (name == std::string_view("revenue.jsonl")) {
+                         fs::create_hard_link(target, folder / name);
+                     } else {
+                         fs::create_symlink(target, folder / name);
+                     }
+                 }
+                 outsideBefore = Listing(outside.path);
+             },
+         .error = "link",
          .check =
-             [](PlayerData&) {
-                 EXPECT_THAT(Device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
-                 EXPECT_EQ(std::filesystem::file_size(Device.dataDir / "device-id"), 1u << 20);
+             [&](PlayerData&) {
+                 const std::string id = Device.UniqueId();
+                 Quit();
+                 EXPECT_EQ(Listing(outside.path), outsideBefore);
+                 for (const char* name : {"zodidi", "settings.json", "device-id", "analytics.jsonl", "revenue.jsonl",
+                                          "backend.sqlite", "lock"}) {
+                     EXPECT_TRUE(fs::exists(fs::symlink_status(data.path / fmt::format("{}.damaged1", name)))) << name;
+                 }
+                 for (const char* name :
+                      {"settings.json", "device-id", "analytics.jsonl", "revenue.jsonl", "backend.sqlite", "lock"}) {
+                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data.path / name))) << name;
+                 }
+                 LaunchToLobby();
+                 EXPECT_EQ(Device.UniqueId(), id);
              }},
         {.name = "a pipe for the analytics journal", .plant = Pipe("analytics.jsonl"), .error = "analytics.jsonl"},
         {.name = "a pipe for the revenue journal", .plant = Pipe("revenue.jsonl"), .error = "revenue.jsonl"},

@@ -31,7 +31,7 @@ struct DeviceState {
     // The locale's region, like "BR"; empty when it names none.
     std::string CountryCode() const;
     // Made once and kept in the data folder, and read once a launch. One that cannot be read stays as it is, and the
-    // launch has an id of its own instead.
+    // launch has an id of its own instead; a damaged one is set aside, and a new one kept in its place.
     std::string UniqueId() const;
     // Hands freed memory back to the system.
     static void ReleaseMemory();

@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/system/log.h"
 
 namespace Zorvane {
 namespace {
@@ -29,7 +33,9 @@ std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_cat
 class FileCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "file"; }
-    std::string message(int) const override { return "not a regular file"; }
+    std::string message(int error) const override {
+        return static_cast<FileError>(error) == FileError::link ? "a link in the file's place" : "not a regular file";
+    }
 };
 
 class Descriptor {
@@ -73,6 +79,20 @@ bool IsUnfinishedName(std::string_view name) {
     const std::string_view tag = name.substr(name.size() - kUnfinishedTagLength);
     return name[name.size() - kUnfinishedTagLength - 1] == '.' &&
            std::ranges::all_of(tag, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool IsSymbolicLink(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// A folder deleted while the game runs is made again, so that what is written from then on is kept. A failure shows
+// in the open that follows.
+void RemakeFolderOf(const fs::path& path) {
+    try {
+        if (path.has_parent_path()) CreateFolder(path.parent_path());
+    } catch (const fs::filesystem_error&) {
+    }
 }
 
 fs::path MakeUniqueFolder() {
@@ -119,10 +139,22 @@ std::string ReadFile(const fs::path& path, std::error_code& error, size_t limit)
 
 int OpenRegularFile(const fs::path& path, int flags, std::error_code& error) {
     error.clear();
-    Descriptor file(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const auto open = [&] {
+        return ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    };
+    int opened = open();
+    if (opened < 0 && errno == ENOENT && (flags & O_CREAT) != 0) {
+        RemakeFolderOf(path);
+        opened = open();
+    }
+    Descriptor file(opened);
     struct stat status {};
     if (file.Get() < 0 && errno == ENXIO) {
         error = FileError::not_a_regular_file;  // a pipe that nobody reads, or a device that is not there
+        return -1;
+    }
+    if (file.Get() < 0 && errno == ELOOP && IsSymbolicLink(path)) {
+        error = FileError::link;
         return -1;
     }
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
@@ -133,19 +165,53 @@ int OpenRegularFile(const fs::path& path, int flags, std::error_code& error) {
         error = FileError::not_a_regular_file;
         return -1;
     }
+    const bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0;
+    if (writes && status.st_nlink > 1) {
+        error = FileError::link;  // another name of the same file, which may lie anywhere on the disk
+        return -1;
+    }
     // What an older build left open to others becomes its owner's alone once this one may write to it.
-    if (((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0) && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    if (writes && status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         ::fchmod(file.Get(), status.st_mode & S_IRWXU);
     ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     return file.Release();
 }
 
+int OpenOwnFile(const fs::path& path, int flags, std::error_code& error) {
+    const int file = OpenRegularFile(path, flags | O_CREAT, error);
+    if (error != FileError::link || !SetAsideLink(path)) return file;
+    return OpenRegularFile(path, flags | O_CREAT, error);
+}
+
+bool SetAsideLink(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !(S_ISLNK(status.st_mode) || status.st_nlink > 1)) return false;
+    if (!SetAside(path)) {
+        Log::Error("{} is a link, and cannot be moved away", path.filename().string());
+        return false;
+    }
+    Log::Error("{} was a link, so it is kept under another name and a new file is made", path.filename().string());
+    return true;
+}
+
+bool StillNames(const fs::path& path, int file) {
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(file, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
 std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     fs::path temporary;
     int created = -1;
+    bool remade = false;
     for (int attempt = 0; attempt < 8 && created < 0; ++attempt) {
         temporary = UnfinishedName(path);
         created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (created < 0 && errno == ENOENT && !std::exchange(remade, true)) {
+            RemakeFolderOf(path);
+            continue;
+        }
         if (created < 0 && errno != EEXIST) return LastError();
     }
     if (created < 0) return LastError();
@@ -184,12 +250,35 @@ void CreateFolder(const fs::path& folder) {
 bool SetAside(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::path spare;
-    for (int number = 1; number == 1 || std::filesystem::exists(spare, error); ++number) {
+    // A link under a spare's name counts as taken, even one that leads nowhere.
+    for (int number = 1; number == 1 || std::filesystem::exists(std::filesystem::symlink_status(spare, error));
+         ++number) {
         spare = path.string() + ".damaged" + std::to_string(number);
     }
     std::filesystem::rename(path, spare, error);
     return !error || error == std::errc::no_such_file_or_directory;
 }
+
+FolderLock::FolderLock(const fs::path& folder) {
+    CreateFolder(folder);
+    std::error_code error;
+    file = OpenOwnFile(folder / "lock", O_RDWR, error);
+    if (file < 0)
+        throw std::runtime_error(fmt::format("Cannot lock the data folder {}: {}", folder.string(), error.message()));
+    int locked = -1;
+    while ((locked = ::flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0) return;
+    const std::error_code failure = LastError();
+    if (failure == std::errc::operation_would_block) {
+        ::close(file);
+        throw std::runtime_error(fmt::format("{} is in use by another running game", folder.string()));
+    }
+    // A disk that knows no locks is still played on.
+    Log::Warning("Cannot lock the data folder {}: {}", folder.string(), failure.message());
+}
+
+FolderLock::~FolderLock() { ::close(file); }
 
 void SetReadStall(void (*stall)(const fs::path& path)) { readStall = stall; }
 

@@ -5,24 +5,43 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/system/files.h"
 
 namespace Zorvane::Platform {
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+namespace {
+
+// What SQLite keeps beside the file. It opens none of them through a link, but a link there would keep it from
+// opening the database at all.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : path(file), connection(nullptr, sqlite3_close) {
     // Made here, so that it and the files that SQLite keeps beside it are the owner's alone, and looked at here, since
     // SQLite would wait on a pipe.
     std::error_code error;
-    const int checked = OpenRegularFile(file, O_RDONLY | O_CREAT, error);
+    const int checked = OpenOwnFile(file, O_RDONLY, error);
     if (checked < 0) throw std::runtime_error(fmt::format("{}: {}", file.filename().string(), error.message()));
+    struct stat status {};
+    ::fstat(checked, &status);
     ::close(checked);
+    opened = {status.st_dev, status.st_ino};
+    for (const char* suffix : kSideFiles) SetAsideLink(std::filesystem::path(file).concat(suffix));
 
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    Check(status);
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    connection.reset(handle);
+    Check(result);
+}
+
+bool Database::IsInPlace() const {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino) == opened;
 }
 
 void Database::Check(int status) const {

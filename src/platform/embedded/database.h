@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
 
     explicit Database(const std::filesystem::path& file);
 
+    // False once the file was deleted or replaced, after which nothing that is written here is kept.
+    bool IsInPlace() const;
+
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});
     // All of `work` takes effect, or none of it.
     void InTransaction(const std::function<void()>& work);
@@ -38,6 +42,8 @@ public:
 private:
     void Check(int status) const;
 
+    std::filesystem::path path;
+    std::pair<uint64_t, uint64_t> opened;  // the file's device and number
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

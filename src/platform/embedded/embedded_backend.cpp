@@ -52,7 +52,8 @@ void EmbeddedBackend::Serve(Request request, OnError error) {
     mailbox.Post([=, this] {
         std::function<void()> answer;
         try {
-            if (!database) OpenDatabase();
+            // A data folder deleted while the game runs is made again, and with it the database.
+            if (!database || !database->IsInPlace()) OpenDatabase();
             database->InTransaction([&] { answer = request(); });
         } catch (const std::exception& failure) {
             return error({fmt::format("The backend refused: {}", failure.what())});

@@ -42,7 +42,7 @@ Journal::~Journal() {
 bool Journal::open() {
     if (file >= 0) return true;
     std::error_code error;
-    file = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, error);
+    file = OpenOwnFile(path, O_WRONLY | O_APPEND, error);
     const off_t end = file < 0 ? -1 : ::lseek(file, 0, SEEK_END);
     if (end < 0) {
         if (!error) error = {errno, std::generic_category()};
@@ -83,6 +83,8 @@ void Journal::Write(std::string_view event, const nlohmann::json& parameters) {
 
 bool Journal::Flush() {
     if (pending.empty()) return true;
+    // Once the file or its folder is deleted, the lines go to a new one instead of nowhere.
+    if (file >= 0 && !StillNames(path, file)) close();
     if (!open()) {
         pending.clear();
         return false;
