@@ -8,6 +8,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/log.h"
+#include "profile/miner_manager.h"
 #include "profile/player_data.h"
 #include "services/time_manager.h"
 #include "ui/lobby/heroes/ui_skins.h"
@@ -123,6 +124,8 @@ Shown Grant(const Reward& reward, std::string_view item) {
             player.Skins().AddCards(id, reward.number);
             return {};
         case Miner:
+            // A run bought again, as a store may deliver a purchase twice, first hands over what the last one dug.
+            if (Core::MinerManager) Core::MinerManager->Collect();
             balance.MinerStart = TimeManager::StampPaid(Clock::UtcTicks());
             balance.MinerClockSeen = std::max(balance.MinerClockSeen, balance.MinerStart);
             balance.MinerLastClaim = balance.MinerTotalCollected = 0;

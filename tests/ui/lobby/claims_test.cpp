@@ -203,6 +203,14 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     Do("clock 86400\nrun 1.1");
     EXPECT_TRUE(CanTap("UIMiner/buyBtn"));
     EXPECT_EQ(Balance().HardMoney, gems + 2 * rules.maxMinerChest + 3);
+
+    // A run delivered again, as a store may deliver a purchase twice, first pays what the one before has dug.
+    Reward{RewardType::Miner}.Take(false);
+    Do(fmt::format("clock {}\nrun 1.1", rules.restorePeriodSec * 2));
+    const int64_t inside = Core::MinerManager->CrystalsInside(), before = Balance().HardMoney;
+    ASSERT_GT(inside, 0);
+    Reward{RewardType::Miner}.Take(false);
+    EXPECT_EQ(Balance().HardMoney, before + inside);
 }
 
 // A player who sets the clock a day ahead and back again, launch after launch, is paid only what the days and hours
