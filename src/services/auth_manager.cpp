@@ -59,7 +59,7 @@ bool Merge(const Platform::UserData& data) {
     PlayerData& player = *Core::Player;
     try {
         TakeIfNewer(data, player);
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
         Log::Error("Process user data error: {}", failure.what());
         return false;
     }

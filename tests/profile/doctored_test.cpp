@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "core/build_settings.h"
+#include "core/local_settings.h"
 #include "core/string_cipher.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
@@ -45,6 +46,19 @@ struct Damage {
 
 // A list inside a list, and so on, far deeper than the stack can follow, in a few hundred kilobytes.
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Writes `number` in place of each "#n" in the stored profile: a number as a hand or another program may write it,
+// which no JSON value here can hold.
+std::function<void(const std::filesystem::path&)> Spelled(std::string number) {
+    return [number = std::move(number)](const std::filesystem::path& folder) {
+        const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+        std::string stored = StringCipher::Decrypt(ReadFile(folder / "zodidi").value(), passPhrase);
+        for (size_t at = stored.find(R"("#n")"); at != stored.npos; at = stored.find(R"("#n")", at)) {
+            stored.replace(at, 4, number);
+        }
+        ASSERT_FALSE(WriteFileAtomically(folder / "zodidi", StringCipher::Encrypt(stored, passPhrase)));
+    };
+}
 
 // A pipe in a file's place: whatever opens it to read or to write waits for the other end, unless it looks first.
 std::function<void(const std::filesystem::path&)> Pipe(const char* name) {
@@ -166,6 +180,22 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     };
     json manyItems = json::array();
     for (int i = 1; i <= 50'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
+    // A number of the wrong kind in a count, in a list of ids and in a row of the inventory, and what each reads as.
+    const auto wrongNumber = [](const char* name, const char* number, int64_t coins, int id, int points) {
+        return Damage{.name = name,
+                      .balance = {{"sm", "#n"}, {"hm", 42}, {"a", {1, "#n"}}},
+                      .equipment = {{"d", {{1, 1, 0, "#n"}}}, {"w", 1}, {"n", 1}},
+                      .plant = Spelled(number),
+                      .error = "The profile",
+                      .check = [=](PlayerData& player) {
+                          EXPECT_EQ(player.Balance().SoftMoney, coins);
+                          EXPECT_EQ(player.Balance().HardMoney, 42);
+                          EXPECT_THAT(player.Balance().completeAranas, ElementsAre(1, id));
+                          EXPECT_EQ(player.Equipment().GetItem(PlayerEquipSlotType::weapon)->p, points);
+                      }};
+    };
+    constexpr int64_t kMostCoins = 1'000'000'000'000'000'000;
+    constexpr int kMostPoints = 1'000'000, kLastId = std::numeric_limits<int>::max();
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -386,6 +416,35 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .balance = {{"ss", {1, 13}}, {"cs", 13}, {"su", {{"p", 99}, {"i", {1}}, {"l", {4}}, {"c", {0}}}}},
          .in = In::BackendCopy,
          .check = [](PlayerData& player) { EXPECT_EQ(player.Skins().GetSkinLevel(13), 41); }},
+        wrongNumber("a whole number written as a fraction", "900000.0", 900'000, 900'000, 900'000),
+        wrongNumber("a fraction where a whole number belongs", "1.5", 1, 1, 1),
+        wrongNumber("a whole number past 2^64", "100000000000000000000", kMostCoins, kLastId, kMostPoints),
+        wrongNumber("a number past the range of a double", "1e400", kMostCoins, kLastId, kMostPoints),
+        {.name = "numbers of the wrong kind in a copy on the backend",
+         .in = In::BackendRows,
+         .sql = R"(REPLACE INTO user_data VALUES (?1, 'Balance', '{"v":999999,"sm":-1e400,"hm":4.0,"ss":[1,4.5]}'))",
+         .error = "The profile",
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_GE(player.Version(), 999999);
+                 EXPECT_EQ(player.Balance().SoftMoney, std::numeric_limits<int64_t>::min());
+                 EXPECT_EQ(player.Balance().HardMoney, 4);
+                 EXPECT_TRUE(player.HasSkin(4));
+             }},
+        {.name = "device settings with numbers of the wrong kind",
+         .plant =
+             [](const fs::path& folder) {
+                 EXPECT_FALSE(WriteFileAtomically(folder / "settings.json",
+                                                  R"({"Sound":0.0,"Music":4294967297,"SENS":1e400,"LANGUAGE":2.5})"));
+             },
+         .check =
+             [](PlayerData&) {
+                 EXPECT_FALSE(fs::exists(Device.dataDir / "settings.json.damaged1"));
+                 EXPECT_FALSE(Core::LocalSettings->Sound());
+                 EXPECT_FALSE(Core::LocalSettings->Music());
+                 EXPECT_EQ(Core::LocalSettings->Sens(), 1);
+                 EXPECT_EQ(Core::LocalSettings->Language(), 2);
+             }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
