@@ -10,11 +10,13 @@
 #include "core/build_settings.h"
 #include "core/local_settings.h"
 #include "core/string_cipher.h"
+#include "engine/scene/node.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "platform/embedded/database.h"
 #include "profile/profile_json.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/progress/ui_trophy_road.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {
@@ -430,6 +432,15 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_EQ(player.Balance().SoftMoney, std::numeric_limits<int64_t>::min());
                  EXPECT_EQ(player.Balance().HardMoney, 4);
                  EXPECT_TRUE(player.HasSkin(4));
+             }},
+        {.name = "a null among the won arenas",
+         .balance = {{"a", {nullptr}}},
+         .check =
+             [](PlayerData&) {
+                 Core::UI->SetState(UIState::TrophyRoad);
+                 const Node* league = Core::UI->trophyRoad->node->Find("league0");
+                 EXPECT_FALSE(league->Find("progressComplete")->IsActiveInHierarchy());
+                 Core::UI->SetState(UIState::Lobby);
              }},
         {.name = "device settings with numbers of the wrong kind",
          .plant =
