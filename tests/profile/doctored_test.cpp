@@ -10,10 +10,12 @@
 #include "core/build_settings.h"
 #include "core/local_settings.h"
 #include "core/string_cipher.h"
+#include "engine/base/json_input.h"
 #include "engine/scene/node.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "platform/embedded/database.h"
+#include "profile/profile_file.h"
 #include "profile/profile_json.h"
 #include "support/lobby_journey.h"
 #include "ui/lobby/progress/ui_trophy_road.h"
@@ -198,6 +200,19 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     };
     constexpr int64_t kMostCoins = 1'000'000'000'000'000'000;
     constexpr int kMostPoints = 1'000'000, kLastId = std::numeric_limits<int>::max();
+    // A copy that would make a save that no launch reads is left on the backend, and the next launch reads the save.
+    const auto refusedAndReadAgain = [&](int64_t copyVersion) {
+        return [&, copyVersion](PlayerData& player) {
+            EXPECT_LT(player.Version(), copyVersion);
+            player.FlushLocal();
+            Quit();
+            LaunchToLobby();
+            EXPECT_FALSE(fs::exists(Device.dataDir / "zodidi.damaged1"));
+            EXPECT_LT(Player().Version(), copyVersion);
+        };
+    };
+    json deepest = json::array();
+    for (int level = 2; level < kDeepestJson; ++level) deepest = json::array({deepest});
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -442,6 +457,17 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_FALSE(league->Find("progressComplete")->IsActiveInHierarchy());
                  Core::UI->SetState(UIState::Lobby);
              }},
+        {.name = "a copy on the backend that nests as deep as a file may",
+         .balance = {{"zz", deepest}},
+         .in = In::BackendCopy,
+         .error = "deeper",
+         .check = refusedAndReadAgain(100)},
+        {.name = "a copy on the backend that is smaller than a file may be, but not once enciphered",
+         .in = In::BackendRows,
+         .sql = "REPLACE INTO user_data VALUES (?1, 'Balance',"
+                " '{\"v\":999999,\"zz\":\"' || hex(zeroblob(600000)) || '\"}')",
+         .error = "bytes",
+         .check = refusedAndReadAgain(999999)},
         {.name = "device settings with numbers of the wrong kind",
          .plant =
              [](const fs::path& folder) {
@@ -455,6 +481,29 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_FALSE(Core::LocalSettings->Music());
                  EXPECT_EQ(Core::LocalSettings->Sens(), 1);
                  EXPECT_EQ(Core::LocalSettings->Language(), 2);
+             }},
+        {.name = "a save that newer keys fill to just under what is read, and that play makes larger",
+         .plant =
+             [](const fs::path& folder) {
+                 const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+                 json stored = json::parse(StringCipher::Decrypt(ReadFile(folder / "zodidi").value(), passPhrase));
+                 stored["BalanceSave"]["zn"] = "";
+                 const size_t bare = StringCipher::EncryptedSize(stored.dump().size());
+                 stored["BalanceSave"]["zn"] = std::string((ProfileFile::kMostBytesToRead - bare) * 3 / 4 - 200, 'n');
+                 ASSERT_FALSE(WriteFileAtomically(folder / "zodidi", StringCipher::Encrypt(stored.dump(), passPhrase)));
+             },
+         .error = "bytes",
+         .check =
+             [&](PlayerData& player) {
+                 const std::string saved = ReadFile(Device.dataDir / "zodidi").value();
+                 for (int weapon = 0; weapon < 20; ++weapon) player.Equipment().AddWeapon(2);
+                 player.CallOnChanged(PlayerDataField::Equip);
+                 player.FlushLocal();
+                 EXPECT_TRUE(ReadFile(Device.dataDir / "zodidi").value() == saved);
+                 Quit();
+                 LaunchToLobby();
+                 EXPECT_FALSE(fs::exists(Device.dataDir / "zodidi.damaged1"));
+                 EXPECT_THAT(Player().Balance().newerKeys, HasSubstr("nnnn"));
              }},
     };
     for (const Damage& damage : damages) {

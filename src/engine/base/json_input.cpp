@@ -138,4 +138,23 @@ nlohmann::ordered_json ParseOrderedJson(std::string_view text, HugeNumbers* huge
     return Parse<nlohmann::ordered_json>(text, huge);
 }
 
+int JsonDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+            case '"':
+                for (++at; at < text.size() && text[at] != '"'; ++at) {
+                    if (text[at] == '\\') ++at;
+                }
+                break;
+            case '[':
+            case '{': deepest = std::max(deepest, ++depth); break;
+            case ']':
+            case '}': --depth; break;
+            default: break;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace Zorvane

@@ -38,6 +38,9 @@ struct HugeNumbers {
 nlohmann::json ParseJson(std::string_view text, HugeNumbers* huge = nullptr);
 nlohmann::ordered_json ParseOrderedJson(std::string_view text, HugeNumbers* huge = nullptr);
 
+// How many lists and objects enclose the innermost value of valid JSON text; the parsers take up to kDeepestJson.
+int JsonDepth(std::string_view text);
+
 // A number of any kind where a whole one of type T belongs: a fraction is cut toward zero, and what lies past T's range
 // is its nearest end. `repaired` tells whether the number was anything but a T already. `json` holds a number.
 template <class T, class Json>

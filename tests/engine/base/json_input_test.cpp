@@ -29,6 +29,7 @@ TEST(JsonInput, NestingPastTheBoundIsRefusedWhateverHoldsIt) {
     for (const std::string& text : fine) {
         EXPECT_NO_THROW(ParseJson(text)) << text;
         EXPECT_NO_THROW(ParseOrderedJson(text)) << text;
+        EXPECT_LE(JsonDepth(text), kDeepestJson) << text;
     }
     const std::string deep[] = {
         Nested(kDeepestJson + 1),
@@ -41,6 +42,7 @@ TEST(JsonInput, NestingPastTheBoundIsRefusedWhateverHoldsIt) {
         const auto tooDeep = ThrowsMessage<JsonError>(HasSubstr(fmt::format("deeper than {}", kDeepestJson)));
         EXPECT_THAT([&] { ParseJson(text); }, tooDeep) << text.substr(0, 80);
         EXPECT_THAT([&] { ParseOrderedJson(text); }, tooDeep) << text.substr(0, 80);
+        EXPECT_GT(JsonDepth(text), kDeepestJson) << text.substr(0, 80);
     }
 }
 
