@@ -16,6 +16,14 @@ constexpr size_t kLongestNumberTold = 40;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where the text that opens at `at` ends, at its closing quote; an escaped quote is a letter of it.
+size_t EndOfText(std::string_view text, size_t at) {
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+    }
+    return at;
+}
+
 // The number that starts at `at`, by the grammar of JSON: a sign, whole digits with no leading zero, a fraction and an
 // exponent. Empty when there is none, as in text that is no JSON.
 std::string_view NumberAt(std::string_view text, size_t at) {
@@ -76,10 +84,7 @@ std::string_view HoldHugeNumbers(std::string_view text, std::string& held, HugeN
     for (size_t at = 0; at < text.size();) {
         const char c = text[at];
         if (c == '"') {
-            for (++at; at < text.size() && text[at] != '"'; ++at) {
-                if (text[at] == '\\') ++at;
-            }
-            ++at;
+            at = EndOfText(text, at) + 1;
             continue;
         }
         if (c != '-' && !IsDigit(c)) {
@@ -142,11 +147,7 @@ int JsonDepth(std::string_view text) {
     int depth = 0, deepest = 0;
     for (size_t at = 0; at < text.size(); ++at) {
         switch (text[at]) {
-            case '"':
-                for (++at; at < text.size() && text[at] != '"'; ++at) {
-                    if (text[at] == '\\') ++at;
-                }
-                break;
+            case '"': at = EndOfText(text, at); break;
             case '[':
             case '{': deepest = std::max(deepest, ++depth); break;
             case ']':
