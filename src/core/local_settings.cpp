@@ -8,6 +8,8 @@
 namespace Zorvane {
 namespace {
 
+constexpr float kLeastSens = 0.05f, kMostSens = 1;
+
 bool ReadSwitch(std::string_view key) { return DeviceSettings::GetInt(key, 1) == 1; }
 
 void ApplyFrameRate(bool fps60) { Device.targetFrameRate = fps60 ? 60 : 30; }
@@ -18,7 +20,7 @@ LocalSettings::LocalSettings()
     : fps60(ReadSwitch(VALUE_FPS60)),
       sound(ReadSwitch(VALUE_SOUND)),
       music(ReadSwitch(VALUE_MUSIC)),
-      sens(DeviceSettings::GetFloat(VALUE_SENS, 0.5f)),
+      sens(std::clamp(DeviceSettings::GetFloat(VALUE_SENS, 0.5f), kLeastSens, kMostSens)),
       language(DeviceSettings::GetInt(VALUE_LANGUAGE)) {
     ApplyFrameRate(fps60);
 }
@@ -35,7 +37,7 @@ void LocalSettings::SetFPS60(bool value) {
 }
 
 void LocalSettings::SetSens(float value) {
-    sens = std::clamp(value, 0.05f, 1.0f);
+    sens = std::clamp(value, kLeastSens, kMostSens);
     DeviceSettings::SetFloat(VALUE_SENS, sens);
     onSettingsChanged.Raise();
 }

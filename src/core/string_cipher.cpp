@@ -86,6 +86,13 @@ std::string Encrypt(std::string_view plainText, std::string_view passPhrase) {
     return ToBase64(bytes);
 }
 
+size_t EncryptedSize(size_t plainBytes) {
+    // Padding always adds to the last block, a whole one when the text fills its own; Base64 writes three bytes as
+    // four.
+    const size_t bytes = kHeaderSize + (plainBytes / kBlockSize + 1) * kBlockSize;
+    return (bytes + 2) / 3 * 4;
+}
+
 std::string Decrypt(std::string_view cipherText, std::string_view passPhrase) {
     const std::string bytes = FromBase64(Trim(cipherText));
     if (bytes.size() < kHeaderSize || bytes.size() % kBlockSize != 0) throw CipherError("the text is cut short");

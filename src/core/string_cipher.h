@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -20,8 +21,10 @@ namespace StringCipher {
 inline constexpr int Keysize = 256;
 inline constexpr int DerivationIterations = 1000;
 
-// Differs on every call.
+// Differs on every call, but for its length, which the length of the text decides.
 std::string Encrypt(std::string_view plainText, std::string_view passPhrase);
+// The length of what `Encrypt` makes of a text of this many bytes.
+size_t EncryptedSize(size_t plainBytes);
 // Throws CipherError for damaged text, and nearly always for a wrong pass phrase.
 std::string Decrypt(std::string_view cipherText, std::string_view passPhrase);
 

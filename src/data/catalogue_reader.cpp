@@ -10,11 +10,16 @@ namespace Zorvane {
 nlohmann::json CatalogueReader::ParseFile(const std::string& file) {
     const auto text = Resources::Read(file);
     if (!text) throw ContentError(file + " is missing");
+    HugeNumbers huge;
+    nlohmann::json document;
     try {
-        return ParseJson(*text);
+        document = ParseJson(*text, &huge);
     } catch (const JsonError& error) {
         throw ContentError(fmt::format("{}: {}", file, error.what()));
     }
+    // What is authored is held to what it means, and no number means that.
+    if (huge.count) throw ContentError(fmt::format("{}: has a number past the range of any, {}", file, huge.first));
+    return document;
 }
 
 void CatalogueReader::Read(const PerkData*& perk) {

@@ -2,6 +2,7 @@
 
 #include "core/build_settings.h"
 #include "core/string_cipher.h"
+#include "engine/base/json_input.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
@@ -61,6 +62,15 @@ struct ProfileFile::ThreadSaver {
     }};
 };
 
+std::string ProfileFile::Unreadable(std::string_view json) {
+    // The same bounds as the reader's: the parser's depth, and the bytes that the reader reads of the file.
+    if (JsonDepth(json) > kDeepestJson) return fmt::format("it would nest deeper than {} levels", kDeepestJson);
+    if (StringCipher::EncryptedSize(json.size()) > kMostBytesToRead) {
+        return fmt::format("it would hold more than {} bytes", kMostBytesToRead);
+    }
+    return {};
+}
+
 ProfileFile::ProfileFile() = default;
 ProfileFile::~ProfileFile() = default;
 
@@ -104,6 +114,11 @@ bool ProfileFile::IsReadyToWrite() const { return open && !saver && Clock::Preci
 
 void ProfileFile::StartWriting(std::string text) {
     if (!open || saver || text == written) return;
+    if (std::string problem = Unreadable(text); !problem.empty()) {
+        // No launch could read it; the last save, which one can, is worth more than this one.
+        failure = fmt::format("{}, more than a launch reads, so the last save is kept", problem);
+        return;
+    }
     try {
         if (damaged && !SetAside(Path())) throw std::runtime_error("the damaged file cannot be moved away");
         damaged = false;

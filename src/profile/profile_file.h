@@ -22,6 +22,10 @@ public:
     // build may add; the limit keeps every save, which serializes on the main thread, well within a frame.
     static constexpr size_t kMostBytesToRead = kLargestProfileBytes / 10 * 11;
 
+    // Why a launch would set aside the file that this profile text makes, or empty when it would read it. What the
+    // game takes from outside and all that it writes are held to this, so that it never writes what it cannot read.
+    static std::string Unreadable(std::string_view json);
+
     ProfileFile();
     ~ProfileFile();
 
@@ -40,7 +44,7 @@ public:
     // Open, idle and not in the pause that follows a failure.
     bool IsReadyToWrite() const;
     // Does nothing while the file is closed or being written, or when it holds that text already. The text is
-    // enciphered on the writer.
+    // enciphered on the writer. A text that is `Unreadable` fails to be written, and the file stays as it was.
     void StartWriting(std::string text);
     bool IsWriting() const;
     void WaitForWriter() const;

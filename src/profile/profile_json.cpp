@@ -247,20 +247,21 @@ struct Reader {
         for (size_t i = 0; i < std::min(records.size(), column.size()); ++i) records[i].*field = column[i];
     }
 
-    // Every whole number is held to its field's type before it is narrowed to it, so that no bits are cut off.
+    // Every number is held to its field's type before it is narrowed to it, so that no bits are cut off; one of
+    // another kind, as a hand or another program may write, costs its own field at most.
     template <class T>
     static T Narrowed(const Json& json) {
-        Expect(json.is_number_integer(), "a whole number");
-        constexpr int64_t kLeast = std::numeric_limits<T>::min(), kMost = std::numeric_limits<T>::max();
-        if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(kMost)) {
-            Repaired("The profile's number {} is out of range for its field and taken as {}", json.dump(), kMost);
-            return static_cast<T>(kMost);
+        Expect(json.is_number(), "a number");
+        bool repaired = false;
+        const T number = WholeNumber<T>(json, repaired);
+        if (!repaired) return number;
+        if (json.is_number_float() && std::trunc(json.get<double>()) == static_cast<double>(number)) {
+            Repaired("The profile's number {} stands where a whole number belongs and is taken as {}", json.dump(),
+                     number);
+        } else {
+            Repaired("The profile's number {} is out of range for its field and taken as {}", json.dump(), number);
         }
-        const int64_t number = json.get<int64_t>();
-        if (number >= kLeast && number <= kMost) return static_cast<T>(number);
-        const int64_t held = std::clamp(number, kLeast, kMost);
-        Repaired("The profile's number {} is out of range for its field and taken as {}", number, held);
-        return static_cast<T>(held);
+        return number;
     }
 
     template <class T>
@@ -441,10 +442,17 @@ void KeepNewerKeys(const Json& stored, PlayerData& player) {
 
 void Decode(std::string_view text, auto& record) {
     Json json;
+    HugeNumbers huge;
     try {
-        json = ParseOrderedJson(text);
+        json = ParseOrderedJson(text, &huge);
     } catch (const JsonError& error) {
         throw std::runtime_error(fmt::format("the profile {}", error.what()));
+    }
+    if (huge.count == 1) {
+        Repaired("The profile's number {} is past the range of any and taken as the largest of its sign", huge.first);
+    } else if (huge.count > 1) {
+        Repaired("The profile's number {} and {} more are past the range of any and taken as the largest of their sign",
+                 huge.first, huge.count - 1);
     }
     Reader::Decode(json, record);
     KeepNewerKeys(json, record);

@@ -42,16 +42,25 @@ std::optional<Record> ParseRecord(const Platform::UserData& data, const char* ke
     return record;
 }
 
-// Both records are parsed before either is taken, so a damaged one leaves the whole local profile as it is.
+// Both records are parsed, and the save that they lead to is made, before either is taken, so a damaged one, or one
+// that would make a save that no launch reads, leaves the whole local profile as it is.
 void TakeIfNewer(const Platform::UserData& data, PlayerData& player) {
     auto balance = ParseRecord<PlayerBalance>(data, PlayerData::BALANCE);
     if (!balance || balance->v <= player.Version()) return;
     auto equipment = ParseRecord<PlayerEquipment>(data, PlayerData::EQUIPMENT);
+    std::string name = data.contains(PlayerData::PLAYER_NAME)
+                           ? PlayerData::HeldName(data.at(PlayerData::PLAYER_NAME), "in the backend's copy")
+                           : player.PlayerName;
 
-    player.BalanceSave = std::move(balance);
-    if (equipment) player.EquipmentSave = std::move(equipment);
-    if (data.contains(PlayerData::PLAYER_NAME)) {
-        player.PlayerName = PlayerData::HeldName(data.at(PlayerData::PLAYER_NAME), "in the backend's copy");
+    const auto exchange = [&] {
+        std::swap(player.BalanceSave, balance);
+        if (equipment) std::swap(player.EquipmentSave, equipment);
+        std::swap(player.PlayerName, name);
+    };
+    exchange();
+    if (const std::string problem = ProfileFile::Unreadable(ProfileJson::Write(player)); !problem.empty()) {
+        exchange();
+        throw std::runtime_error(fmt::format("the backend's copy is left there, since in a save {}", problem));
     }
 }
 
@@ -59,7 +68,7 @@ bool Merge(const Platform::UserData& data) {
     PlayerData& player = *Core::Player;
     try {
         TakeIfNewer(data, player);
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
         Log::Error("Process user data error: {}", failure.what());
         return false;
     }

@@ -38,6 +38,7 @@ TEST(StringCipher, RoundTripsEveryLengthAroundTheBlockAndNeverRepeatsItself) {
         const std::string enciphered = Encrypt(text, "phrase");
         EXPECT_EQ(Decrypt(enciphered, "phrase"), text);
         EXPECT_EQ(enciphered.size(), (64 + (length / 32 + 1) * 32 + 2) / 3 * 4);
+        EXPECT_EQ(StringCipher::EncryptedSize(length), enciphered.size());
         EXPECT_NE(enciphered, Encrypt(text, "phrase"));
     }
 }

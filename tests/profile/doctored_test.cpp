@@ -9,13 +9,18 @@
 #include <sys/stat.h>
 
 #include "core/build_settings.h"
+#include "core/local_settings.h"
 #include "core/string_cipher.h"
+#include "engine/base/json_input.h"
+#include "engine/scene/node.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "platform/embedded/database.h"
 #include "profile/miner_manager.h"
+#include "profile/profile_file.h"
 #include "profile/profile_json.h"
 #include "support/lobby_journey.h"
+#include "ui/lobby/progress/ui_trophy_road.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {
@@ -47,6 +52,19 @@ struct Damage {
 
 // A list inside a list, and so on, far deeper than the stack can follow, in a few hundred kilobytes.
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Writes `number` in place of each "#n" in the stored profile: a number as a hand or another program may write it,
+// which no JSON value here can hold.
+std::function<void(const std::filesystem::path&)> Spelled(std::string number) {
+    return [number = std::move(number)](const std::filesystem::path& folder) {
+        const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+        std::string stored = StringCipher::Decrypt(ReadFile(folder / "zodidi").value(), passPhrase);
+        for (size_t at = stored.find(R"("#n")"); at != stored.npos; at = stored.find(R"("#n")", at)) {
+            stored.replace(at, 4, number);
+        }
+        ASSERT_FALSE(WriteFileAtomically(folder / "zodidi", StringCipher::Encrypt(stored, passPhrase)));
+    };
+}
 
 // A pipe in a file's place: whatever opens it to read or to write waits for the other end, unless it looks first.
 std::function<void(const std::filesystem::path&)> Pipe(const char* name) {
@@ -214,6 +232,35 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     };
     json manyItems = json::array();
     for (int i = 1; i <= 50'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
+    // A number of the wrong kind in a count, in a list of ids and in a row of the inventory, and what each reads as.
+    const auto wrongNumber = [](const char* name, const char* number, int64_t coins, int id, int points) {
+        return Damage{.name = name,
+                      .balance = {{"sm", "#n"}, {"hm", 42}, {"a", {1, "#n"}}},
+                      .equipment = {{"d", {{1, 1, 0, "#n"}}}, {"w", 1}, {"n", 1}},
+                      .plant = Spelled(number),
+                      .error = "The profile",
+                      .check = [=](PlayerData& player) {
+                          EXPECT_EQ(player.Balance().SoftMoney, coins);
+                          EXPECT_EQ(player.Balance().HardMoney, 42);
+                          EXPECT_THAT(player.Balance().completeAranas, ElementsAre(1, id));
+                          EXPECT_EQ(player.Equipment().GetItem(PlayerEquipSlotType::weapon)->p, points);
+                      }};
+    };
+    constexpr int64_t kMostCoins = 1'000'000'000'000'000'000;
+    constexpr int kMostPoints = 1'000'000, kLastId = std::numeric_limits<int>::max();
+    // A copy that would make a save that no launch reads is left on the backend, and the next launch reads the save.
+    const auto refusedAndReadAgain = [&](int64_t copyVersion) {
+        return [&, copyVersion](PlayerData& player) {
+            EXPECT_LT(player.Version(), copyVersion);
+            player.FlushLocal();
+            Quit();
+            LaunchToLobby();
+            EXPECT_FALSE(fs::exists(Device.dataDir / "zodidi.damaged1"));
+            EXPECT_LT(Player().Version(), copyVersion);
+        };
+    };
+    json deepest = json::array();
+    for (int level = 2; level < kDeepestJson; ++level) deepest = json::array({deepest});
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -480,6 +527,78 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .balance = {{"ss", {1, 13}}, {"cs", 13}, {"su", {{"p", 99}, {"i", {1}}, {"l", {4}}, {"c", {0}}}}},
          .in = In::BackendCopy,
          .check = [](PlayerData& player) { EXPECT_EQ(player.Skins().GetSkinLevel(13), 41); }},
+        wrongNumber("a whole number written as a fraction", "900000.0", 900'000, 900'000, 900'000),
+        wrongNumber("a fraction where a whole number belongs", "1.5", 1, 1, 1),
+        wrongNumber("a whole number past 2^64", "100000000000000000000", kMostCoins, kLastId, kMostPoints),
+        wrongNumber("a number past the range of a double", "1e400", kMostCoins, kLastId, kMostPoints),
+        {.name = "numbers of the wrong kind in a copy on the backend",
+         .in = In::BackendRows,
+         .sql = R"(REPLACE INTO user_data VALUES (?1, 'Balance', '{"v":999999,"sm":-1e400,"hm":4.0,"ss":[1,4.5]}'))",
+         .error = "The profile",
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_GE(player.Version(), 999999);
+                 EXPECT_EQ(player.Balance().SoftMoney, std::numeric_limits<int64_t>::min());
+                 EXPECT_EQ(player.Balance().HardMoney, 4);
+                 EXPECT_TRUE(player.HasSkin(4));
+             }},
+        {.name = "a null among the won arenas",
+         .balance = {{"a", {nullptr}}},
+         .check =
+             [](PlayerData&) {
+                 Core::UI->SetState(UIState::TrophyRoad);
+                 const Node* league = Core::UI->trophyRoad->node->Find("league0");
+                 EXPECT_FALSE(league->Find("progressComplete")->IsActiveInHierarchy());
+                 Core::UI->SetState(UIState::Lobby);
+             }},
+        {.name = "a copy on the backend that nests as deep as a file may",
+         .balance = {{"zz", deepest}},
+         .in = In::BackendCopy,
+         .error = "deeper",
+         .check = refusedAndReadAgain(100)},
+        {.name = "a copy on the backend that is smaller than a file may be, but not once enciphered",
+         .in = In::BackendRows,
+         .sql = "REPLACE INTO user_data VALUES (?1, 'Balance',"
+                " '{\"v\":999999,\"zz\":\"' || hex(zeroblob(600000)) || '\"}')",
+         .error = "bytes",
+         .check = refusedAndReadAgain(999999)},
+        {.name = "device settings with numbers of the wrong kind",
+         .plant =
+             [](const fs::path& folder) {
+                 EXPECT_FALSE(WriteFileAtomically(folder / "settings.json",
+                                                  R"({"Sound":0.0,"Music":4294967297,"SENS":1e400,"LANGUAGE":2.5})"));
+             },
+         .check =
+             [](PlayerData&) {
+                 EXPECT_FALSE(fs::exists(Device.dataDir / "settings.json.damaged1"));
+                 EXPECT_FALSE(Core::LocalSettings->Sound());
+                 EXPECT_FALSE(Core::LocalSettings->Music());
+                 EXPECT_EQ(Core::LocalSettings->Sens(), 1);
+                 EXPECT_EQ(Core::LocalSettings->Language(), 2);
+             }},
+        {.name = "a save that newer keys fill to just under what is read, and that play makes larger",
+         .plant =
+             [](const fs::path& folder) {
+                 const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+                 json stored = json::parse(StringCipher::Decrypt(ReadFile(folder / "zodidi").value(), passPhrase));
+                 stored["BalanceSave"]["zn"] = "";
+                 const size_t bare = StringCipher::EncryptedSize(stored.dump().size());
+                 stored["BalanceSave"]["zn"] = std::string((ProfileFile::kMostBytesToRead - bare) * 3 / 4 - 200, 'n');
+                 ASSERT_FALSE(WriteFileAtomically(folder / "zodidi", StringCipher::Encrypt(stored.dump(), passPhrase)));
+             },
+         .error = "bytes",
+         .check =
+             [&](PlayerData& player) {
+                 const std::string saved = ReadFile(Device.dataDir / "zodidi").value();
+                 for (int weapon = 0; weapon < 20; ++weapon) player.Equipment().AddWeapon(2);
+                 player.CallOnChanged(PlayerDataField::Equip);
+                 player.FlushLocal();
+                 EXPECT_TRUE(ReadFile(Device.dataDir / "zodidi").value() == saved);
+                 Quit();
+                 LaunchToLobby();
+                 EXPECT_FALSE(fs::exists(Device.dataDir / "zodidi.damaged1"));
+                 EXPECT_THAT(Player().Balance().newerKeys, HasSubstr("nnnn"));
+             }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);

@@ -1,13 +1,117 @@
 #include "engine/base/json_input.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Zorvane {
 namespace {
 
+// A double's largest, written so that it reads back as exactly that.
+constexpr std::string_view kLargestDouble = "1.7976931348623157e308";
+// The power of ten of a double's largest.
+constexpr int kLargestPowerOfTen = 308;
+constexpr size_t kLongestNumberTold = 40;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the text that opens at `at` ends, at its closing quote; an escaped quote is a letter of it.
+size_t EndOfText(std::string_view text, size_t at) {
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+    }
+    return at;
+}
+
+// The number that starts at `at`, by the grammar of JSON: a sign, whole digits with no leading zero, a fraction and an
+// exponent. Empty when there is none, as in text that is no JSON.
+std::string_view NumberAt(std::string_view text, size_t at) {
+    size_t end = at;
+    const auto digits = [&] {
+        const size_t start = end;
+        while (end < text.size() && IsDigit(text[end])) ++end;
+        return end - start;
+    };
+    if (end < text.size() && text[end] == '-') ++end;
+    const size_t wholeStart = end;
+    const size_t whole = digits();
+    if (whole == 0 || (whole > 1 && text[wholeStart] == '0')) return {};
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        if (digits() == 0) return {};
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+        if (digits() == 0) return {};
+    }
+    return text.substr(at, end - at);
+}
+
+// Whether a number of JSON lies past the range of a double. Its power of ten decides, and only at a double's own does
+// the conversion need to be asked.
+bool IsHuge(std::string_view number) {
+    const size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    int power = 0;
+    if (exponentAt != number.npos) {
+        std::string_view exponent = number.substr(exponentAt + 1);
+        const bool negative = exponent.starts_with('-');
+        if (exponent.starts_with('-') || exponent.starts_with('+')) exponent.remove_prefix(1);
+        while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
+        // Ten digits of exponent are past any double either way, which the mantissa cannot undo.
+        if (exponent.size() > 9) return !negative && mantissa.find_first_of("123456789") != mantissa.npos;
+        std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+        if (negative) power = -power;
+    }
+    // The place of the first digit that is not zero.
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == mantissa.npos) return false;
+    const int64_t place =
+        first < point ? static_cast<int64_t>(point - first - 1) : -static_cast<int64_t>(first - point);
+    const int64_t magnitude = place + power;
+    if (magnitude != kLargestPowerOfTen) return magnitude > kLargestPowerOfTen;
+    double value = 0;
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range;
+}
+
+// The text with each number past a double's range written as the largest double of its sign, which the parser would
+// otherwise fail the whole text on; the text as it stands when it has none, as nearly always.
+std::string_view HoldHugeNumbers(std::string_view text, std::string& held, HugeNumbers& huge) {
+    size_t copied = 0;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            at = EndOfText(text, at) + 1;
+            continue;
+        }
+        if (c != '-' && !IsDigit(c)) {
+            ++at;
+            continue;
+        }
+        const std::string_view number = NumberAt(text, at);
+        if (number.empty()) {
+            ++at;
+            continue;
+        }
+        if (IsHuge(number)) {
+            if (huge.count++ == 0) huge.first = number.substr(0, kLongestNumberTold);
+            held.append(text.substr(copied, at - copied));
+            if (c == '-') held += '-';
+            held.append(kLargestDouble);
+            copied = at + number.size();
+        }
+        at += number.size();
+    }
+    if (huge.count == 0) return text;
+    held.append(text.substr(copied));
+    return held;
+}
+
 template <class Json>
-Json Parse(std::string_view text) {
+Json Parse(std::string_view text, HugeNumbers* huge) {
     // The parser itself keeps its place without recursion; it tells how many lists and objects enclose the one that
     // begins, so that the one past the bound stops it.
     const auto bounded = [](int enclosing, nlohmann::json::parse_event_t event, Json&) {
@@ -17,9 +121,13 @@ Json Parse(std::string_view text) {
             throw JsonError(fmt::format("nests deeper than {} levels", kDeepestJson));
         return true;
     };
+    HugeNumbers found;
+    std::string held;
+    const std::string_view parsed = HoldHugeNumbers(text, held, found);
+    if (huge) *huge = std::move(found);
     try {
-        return Json::parse(text, bounded);
-    } catch (const nlohmann::json::parse_error& error) {
+        return Json::parse(parsed, bounded);
+    } catch (const nlohmann::json::exception& error) {
         // Past the position comes what was read last, which may be any part of the text, however long.
         std::string_view problem = error.what();
         if (const size_t tag = problem.find("] "); tag != problem.npos) problem.remove_prefix(tag + 2);
@@ -30,7 +138,24 @@ Json Parse(std::string_view text) {
 
 }  // namespace
 
-nlohmann::json ParseJson(std::string_view text) { return Parse<nlohmann::json>(text); }
-nlohmann::ordered_json ParseOrderedJson(std::string_view text) { return Parse<nlohmann::ordered_json>(text); }
+nlohmann::json ParseJson(std::string_view text, HugeNumbers* huge) { return Parse<nlohmann::json>(text, huge); }
+nlohmann::ordered_json ParseOrderedJson(std::string_view text, HugeNumbers* huge) {
+    return Parse<nlohmann::ordered_json>(text, huge);
+}
+
+int JsonDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+            case '"': at = EndOfText(text, at); break;
+            case '[':
+            case '{': deepest = std::max(deepest, ++depth); break;
+            case ']':
+            case '}': --depth; break;
+            default: break;
+        }
+    }
+    return deepest;
+}
 
 }  // namespace Zorvane

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,8 +26,44 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Each throws JsonError before a value deeper than kDeepestJson is built, so that nothing needs to follow one.
-nlohmann::json ParseJson(std::string_view text);
-nlohmann::ordered_json ParseOrderedJson(std::string_view text);
+// Numbers that lie past the range of a double, which read as the largest double of their sign rather than fail the
+// whole text: a hand or another program may write 1e400 where a count belongs.
+struct HugeNumbers {
+    size_t count = 0;
+    std::string first;  // as the text has it, cut short
+};
+
+// Each throws JsonError before a value deeper than kDeepestJson is built, so that nothing needs to follow one. What
+// was made of huge numbers goes to `huge`, for whoever knows the text to tell.
+nlohmann::json ParseJson(std::string_view text, HugeNumbers* huge = nullptr);
+nlohmann::ordered_json ParseOrderedJson(std::string_view text, HugeNumbers* huge = nullptr);
+
+// How many lists and objects enclose the innermost value of valid JSON text; the parsers take up to kDeepestJson.
+int JsonDepth(std::string_view text);
+
+// A number of any kind where a whole one of type T belongs: a fraction is cut toward zero, and what lies past T's range
+// is its nearest end. `repaired` tells whether the number was anything but a T already. `json` holds a number.
+template <class T, class Json>
+T WholeNumber(const Json& json, bool& repaired) {
+    static_assert(std::is_signed_v<T>);
+    constexpr T kLeast = std::numeric_limits<T>::min(), kMost = std::numeric_limits<T>::max();
+    if (json.is_number_unsigned()) {
+        const auto number = json.template get<uint64_t>();
+        repaired = number > static_cast<uint64_t>(kMost);
+        return repaired ? kMost : static_cast<T>(number);
+    }
+    if (json.is_number_integer()) {
+        const auto number = json.template get<int64_t>();
+        const int64_t held = std::clamp<int64_t>(number, kLeast, kMost);
+        repaired = held != number;
+        return static_cast<T>(held);
+    }
+    repaired = true;
+    // Both ends are exact as doubles but for the largest int64_t, which rounds up to 2^63, itself out of range.
+    const double cut = std::trunc(json.template get<double>());
+    if (cut <= static_cast<double>(kLeast)) return kLeast;
+    if (cut >= static_cast<double>(kMost)) return kMost;
+    return static_cast<T>(cut);
+}
 
 }  // namespace Zorvane

@@ -20,10 +20,11 @@ bool changed = false;
 bool lastSaveFailed = false;
 bool held = false;  // the file could not be read
 
+// A number of the wrong kind costs its own setting at most. It is told once, since it is kept as what it reads as.
 template <class Value>
-Value Get(std::string_view key, bool (json::*hasType)() const noexcept, Value fallback) {
-    const auto found = values.find(key);
-    return found != values.end() && ((*found).*hasType)() ? found->get<Value>() : fallback;
+void Repaired(std::string_view key, json& stored, Value held) {
+    Log::Warning("The device setting {} holds {}, which is taken as {}", key, stored.dump(), held);
+    stored = held;
 }
 
 void Set(std::string_view key, json value) {
@@ -35,11 +36,30 @@ void Set(std::string_view key, json value) {
 }  // namespace
 
 bool Has(std::string_view key) { return values.contains(key); }
-int GetInt(std::string_view key, int fallback) { return Get(key, &json::is_number_integer, fallback); }
-float GetFloat(std::string_view key, float fallback) { return Get(key, &json::is_number_float, fallback); }
+
+int GetInt(std::string_view key, int fallback) {
+    const auto found = values.find(key);
+    if (found == values.end() || !found->is_number()) return fallback;
+    bool repaired = false;
+    const int number = WholeNumber<int>(*found, repaired);
+    if (repaired) Repaired(key, *found, number);
+    return number;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const auto found = values.find(key);
+    if (found == values.end() || !found->is_number()) return fallback;
+    constexpr double kMost = std::numeric_limits<float>::max();
+    const double number = found->get<double>();
+    if (std::abs(number) <= kMost) return static_cast<float>(number);
+    const auto held = static_cast<float>(std::copysign(kMost, number));
+    Repaired(key, *found, held);
+    return held;
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    return Get(key, &json::is_string, std::string(fallback));
+    const auto found = values.find(key);
+    return found != values.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
 }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -67,8 +87,15 @@ void Open(std::filesystem::path file) {
         return;
     } else {
         try {
-            values = ParseJson(text);
+            HugeNumbers huge;
+            values = ParseJson(text, &huge);
             if (!values.is_object()) damage = "holds no object";
+            if (huge.count) {
+                Log::Warning(
+                    "The device settings hold {} numbers past the range of any, such as {}, each taken as the "
+                    "largest of its sign",
+                    huge.count, huge.first);
+            }
         } catch (const JsonError& error) {
             damage = error.what();
         }

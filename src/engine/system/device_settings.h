@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Small values by key that survive restarts. A key that holds another type reads as the fallback.
+// Small values by key that survive restarts. A key that holds another type reads as the fallback; a number of another
+// kind reads as the nearest of the type asked for.
 namespace Zorvane::DeviceSettings {
 
 bool Has(std::string_view key);

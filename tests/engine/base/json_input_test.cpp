@@ -29,6 +29,7 @@ TEST(JsonInput, NestingPastTheBoundIsRefusedWhateverHoldsIt) {
     for (const std::string& text : fine) {
         EXPECT_NO_THROW(ParseJson(text)) << text;
         EXPECT_NO_THROW(ParseOrderedJson(text)) << text;
+        EXPECT_LE(JsonDepth(text), kDeepestJson) << text;
     }
     const std::string deep[] = {
         Nested(kDeepestJson + 1),
@@ -41,6 +42,7 @@ TEST(JsonInput, NestingPastTheBoundIsRefusedWhateverHoldsIt) {
         const auto tooDeep = ThrowsMessage<JsonError>(HasSubstr(fmt::format("deeper than {}", kDeepestJson)));
         EXPECT_THAT([&] { ParseJson(text); }, tooDeep) << text.substr(0, 80);
         EXPECT_THAT([&] { ParseOrderedJson(text); }, tooDeep) << text.substr(0, 80);
+        EXPECT_GT(JsonDepth(text), kDeepestJson) << text.substr(0, 80);
     }
 }
 
@@ -52,6 +54,77 @@ TEST(JsonInput, TextThatIsNoJsonNamesThePlaceButNotTheText) {
                                                Not(HasSubstr("xxxx")), Not(HasSubstr("json.exception")))));
     EXPECT_THROW(ParseOrderedJson("{\"a\": 1,}"), JsonError);
     EXPECT_THROW(ParseJson(""), JsonError);
+}
+
+TEST(JsonInput, ANumberPastTheRangeOfADoubleIsTheLargestOfItsSignAndTold) {
+    constexpr double kMost = std::numeric_limits<double>::max();
+    const std::string many(400, '9');
+    struct Case {
+        std::string text;
+        std::vector<double> values;
+        size_t huge = 0;
+        std::string first = "";
+    };
+    const Case cases[] = {
+        {"[1e400, -1E+400, 1.8e308, 1.7e308, 1e-400, 0.5e309, 123]",
+         {kMost, -kMost, kMost, 1.7e308, 0, kMost, 123},
+         4,
+         "1e400"},
+        {"[1e99999999999, 0e99999999999, 1e-99999999999, 0.00001e313]", {kMost, 0, 0, 1e308}, 1, "1e99999999999"},
+        {fmt::format("[{}, -{}.5]", many, many), {kMost, -kMost}, 2, many.substr(0, 40)},
+        // Past 2^64 but within a double: the parser's own affair.
+        {"[100000000000000000000]", {1e20}},
+        // In texts, and so in keys, a number is letters.
+        {R"({"1e400": ["1e400 \" 1e400", 2]})", {}},
+    };
+    for (const Case& c : cases) {
+        HugeNumbers huge;
+        const nlohmann::json parsed = ParseJson(c.text, &huge);
+        if (parsed.is_array()) {
+            EXPECT_EQ(parsed.get<std::vector<double>>(), c.values) << c.text;
+        }
+        EXPECT_EQ(huge.count, c.huge) << c.text;
+        EXPECT_EQ(huge.first, c.first) << c.text;
+        EXPECT_EQ(ParseOrderedJson(c.text).dump(), nlohmann::ordered_json(ParseJson(c.text)).dump());
+    }
+    EXPECT_EQ(ParseOrderedJson(R"({"1e400": ["1e400 \" 1e400", 2]})").dump(), R"({"1e400":["1e400 \" 1e400",2]})");
+    // What is no number of JSON stays no JSON.
+    for (const char* text : {"[-.5e400]", "[1e400e5]", "[01e400]", "[1.e400]", "[+1e400]"}) {
+        EXPECT_THROW(ParseJson(text), JsonError) << text;
+    }
+}
+
+TEST(JsonInput, AnyNumberIsTakenAsTheNearestWholeOneOfItsType) {
+    using nlohmann::json;
+    struct Case {
+        json number;
+        int asInt;
+        bool intRepaired;
+        int64_t asLong;
+        bool longRepaired;
+    };
+    constexpr int kLeastInt = std::numeric_limits<int>::min(), kMostInt = std::numeric_limits<int>::max();
+    constexpr int64_t kLeastLong = std::numeric_limits<int64_t>::min(), kMostLong = std::numeric_limits<int64_t>::max();
+    const Case cases[] = {
+        {-5, -5, false, -5, false},
+        {5.0, 5, true, 5, true},
+        {1.9, 1, true, 1, true},
+        {-1.9, -1, true, -1, true},
+        {4294967301, kMostInt, true, 4294967301, false},
+        {18446744073709551615u, kMostInt, true, kMostLong, true},
+        {9223372036854775807, kMostInt, true, kMostLong, false},
+        {9223372036854775808.0, kMostInt, true, kMostLong, true},
+        {-9223372036854775808.0, kLeastInt, true, kLeastLong, true},
+        {-1e300, kLeastInt, true, kLeastLong, true},
+        {std::numeric_limits<double>::max(), kMostInt, true, kMostLong, true},
+    };
+    for (const Case& c : cases) {
+        bool repaired = false;
+        EXPECT_EQ(WholeNumber<int>(c.number, repaired), c.asInt) << c.number;
+        EXPECT_EQ(repaired, c.intRepaired) << c.number;
+        EXPECT_EQ(WholeNumber<int64_t>(c.number, repaired), c.asLong) << c.number;
+        EXPECT_EQ(repaired, c.longRepaired) << c.number;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/localization.h"
+#include "data/game_data.h"
 #include "data/game_settings.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
@@ -24,8 +25,10 @@ void TrophyRoadLeague::Init(int league) {
 
 void TrophyRoadLeague::OnEnable() {
     const PlayerBalance& balance = Core::Player->Balance();
-    progressComplete->SetActive(balance.currentLeague > leagueId ||
-                                (balance.currentLeague == leagueId && !balance.completeAranas.empty()));
+    // A null in the list, or an arena of a newer version, names no arena won.
+    const bool anyWon = std::ranges::any_of(balance.completeAranas,
+                                            [](int arenaId) { return Core::GameData->Worlds.GetArena(arenaId); });
+    progressComplete->SetActive(balance.currentLeague > leagueId || (balance.currentLeague == leagueId && anyWon));
     const auto showName = [this] { nameField->SetText(GameSettings::GetLeagueLocalization(leagueId)); };
     Core::Localization->OnLanguageChanged.Unsubscribe(this);
     Core::Localization->OnLanguageChanged.Subscribe(this, showName);
