@@ -45,7 +45,7 @@ std::optional<Record> ParseRecord(const Platform::UserData& data, const char* ke
 // Both records are parsed before either is taken, so a damaged one leaves the whole local profile as it is.
 void TakeIfNewer(const Platform::UserData& data, PlayerData& player) {
     auto balance = ParseRecord<PlayerBalance>(data, PlayerData::BALANCE);
-    if (!balance || balance->v <= player.Version()) return;
+    if (!balance || !player.IsOlderThan(balance->v)) return;
     auto equipment = ParseRecord<PlayerEquipment>(data, PlayerData::EQUIPMENT);
 
     player.BalanceSave = std::move(balance);
