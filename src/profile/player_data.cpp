@@ -43,6 +43,7 @@ std::string PlayerData::HeldName(std::string_view name, std::string_view whose) 
 
 void PlayerData::CallOnChanged(PlayerDataField part) {
     addChangedFields(part);
+    changedSinceDefaults = true;
     int64_t& version = Balance().v;
     if (version < PlayerBalance::kLastVersion) ++version;
     OnChanged.Raise();
@@ -95,7 +96,7 @@ void PlayerData::LogInfo(std::string_view tag) {
 
 void PlayerData::SetDefaults() {
     file.Close();
-    saveRequested = readerIsLate = false;
+    saveRequested = readerIsLate = changedSinceDefaults = false;
     EquipmentSave.reset();
     BalanceSave.reset();
     PlayerName = DrawPlayerName();
@@ -120,10 +121,20 @@ Routine PlayerData::LoadLocal() {
 }
 
 bool PlayerData::TakeOverStoredProfile() {
-    return file.FinishReading([this](PlayerData& stored) {
+    bool taken = false;
+    file.FinishReading([&](PlayerData& stored) {
         ProfileJson::Repair(stored);
+        // A read that ended late may find the backend's copy or what was earned since in the defaults' place.
+        if (changedSinceDefaults && !IsOlderThan(stored.Version())) {
+            Log::Info("The profile read late (version {}) is older than the one held (version {}), which replaces it",
+                      stored.Version(), Version());
+            saveRequested = true;
+            return;
+        }
         CopyPlayerFrom(stored);
+        taken = true;
     });
+    return taken;
 }
 
 void PlayerData::SaveLocal() {

@@ -61,6 +61,9 @@ public:
     PlayerStats& Stats() { return Balance().Stats; }
     SkinsUpgrades& Skins() { return Balance().SkinsUpgrades; }
     int64_t Version() { return Balance().v; }
+    // The one rule by which a profile kept elsewhere, the backend's copy or a file read late, replaces this one: only
+    // a higher version does.
+    bool IsOlderThan(int64_t version) { return Version() < version; }
     void SetVersion(int64_t version) { Balance().v = version; }
 
     // Ends every change: notes the part for the next upload, raises the version, then `OnChanged`.
@@ -138,6 +141,7 @@ private:
     ProfileFile file;
     bool saveRequested = false;
     bool readerIsLate = false;
+    bool changedSinceDefaults = false;  // until then, a profile that is read replaces the defaults whatever its version
 };
 
 }  // namespace Zorvane

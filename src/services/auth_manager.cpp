@@ -46,7 +46,7 @@ std::optional<Record> ParseRecord(const Platform::UserData& data, const char* ke
 // that would make a save that no launch reads, leaves the whole local profile as it is.
 void TakeIfNewer(const Platform::UserData& data, PlayerData& player) {
     auto balance = ParseRecord<PlayerBalance>(data, PlayerData::BALANCE);
-    if (!balance || balance->v <= player.Version()) return;
+    if (!balance || !player.IsOlderThan(balance->v)) return;
     auto equipment = ParseRecord<PlayerEquipment>(data, PlayerData::EQUIPMENT);
     std::string name = data.contains(PlayerData::PLAYER_NAME)
                            ? PlayerData::HeldName(data.at(PlayerData::PLAYER_NAME), "in the backend's copy")

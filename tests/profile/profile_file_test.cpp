@@ -16,6 +16,7 @@
 #include "core/string_cipher.h"
 #include "engine/system/files.h"
 #include "engine/system/worker.h"
+#include "platform/platform.h"
 #include "profile/profile_json.h"
 #include "support/engine_test.h"
 #include "support/lobby_test.h"
@@ -264,6 +265,18 @@ TEST_F(ProfileOnDisk, ALateReaderHoldsSavesAndItsProfileWins) {
     EXPECT_EQ(Stored()["Version"], 71);  // saved once it had been read
 }
 
+// Nothing has changed the defaults, so a profile of no higher version loses nothing by replacing them.
+TEST_F(ProfileOnDisk, ALateReaderReplacesTheDefaultsWhateverItsVersion) {
+    data.Write("zodidi", Enciphered(R"({"PlayerName": "Ann", "BalanceSave": {"v": 0, "sm": 5}})"));
+    StalledDisk disk;
+    StartLoading();
+    RunSeconds(4);
+    disk.Release();
+    Settle();
+    EXPECT_EQ(player.PlayerName, "Ann");
+    EXPECT_EQ(player.Balance().SoftMoney, 5);
+}
+
 TEST_F(ProfileOnDisk, AFileFarLargerThanAnyProfileIsSetAsideUnread) {
     {
         std::ofstream junk(path, std::ios::binary);
@@ -404,6 +417,51 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
     for (int tenths = 0; tenths < 50 && ThreadCount() > 1; ++tenths)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(ThreadCount(), 1);
+}
+
+// A read that outlasts its wait lands after the login, when the game may hold a newer profile than the file: the
+// backend's, and what was earned since. The one read late is taken as a backend copy is, only when its version is
+// higher, and the loser never stays on disk.
+TEST_F(StoredProfile, AReadThatLandsLateIsTakenOnlyWhenItIsNewer) {
+    const struct {
+        int copyAhead;  // versions of the backend's copy past the file's
+        bool fileWins;
+    } cases[] = {{5, false}, {-20, true}};
+    for (const auto& [copyAhead, fileWins] : cases) {
+        SCOPED_TRACE(copyAhead);
+        Balance().SoftMoney = 777;
+        Balance().HardMoney = 12;
+        Balance().v += 20;
+        Player().CallOnChanged(PlayerDataField::Balance);
+        const int64_t fileVersion = Player().Version();
+        PlayerBalance copy = Balance();
+        copy.v = fileVersion + copyAhead;
+        copy.SoftMoney = 1;
+        copy.HardMoney = 555;
+        Platform::Services.backend->UpdateUserData(
+            {{"Balance", ProfileJson::Write(copy)}}, [] {}, nullptr);
+        Do("run 0.1");
+        Quit();
+        ASSERT_EQ(Stored()["Version"], fileVersion);
+
+        StalledDisk disk;
+        LaunchToLobby();
+        EXPECT_EQ(Balance().HardMoney, 555);
+        Player().AddMoney(MoneyType::Soft, 3, "test", "test");
+        disk.Release();
+        // The game goes on at its own pace, and saves once the read has landed.
+        for (int tenths = 0; tenths < 100 && Stored()["Version"] == fileVersion; ++tenths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Do("run 0.1");
+        }
+        Do("run 1\npause 1");
+
+        EXPECT_EQ(Balance().SoftMoney, fileWins ? 777 : 4);
+        EXPECT_EQ(Balance().HardMoney, fileWins ? 12 : 555);
+        EXPECT_GT(Player().Version(), std::max(fileVersion, copy.v));
+        EXPECT_EQ(Stored()["BalanceSave"]["sm"], Balance().SoftMoney);
+        EXPECT_EQ(Stored()["Version"], Player().Version());
+    }
 }
 
 // As long as the catalogue lets every list grow, as many items as are read, and every number as wide as a 64-bit one.
