@@ -223,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Balance, Career, testing::ValuesIn(CareerSeeds()),
 // An hour a day, from a new profile to the end of the road.
 TEST_P(Career, DISABLED_Sweep) {
     constexpr float kHour = 3600, kSecondsInLobby = 30;
+    // The most runs in a row that bring neither a hero nor an upgrade.
+    constexpr int kBarrenRunsInTheFirstHour = 3, kBarrenRunsLater = 5;
     fmt::print("seed {}\n", GetParam());
     NewProfile(GetParam());
     float played = 0;
@@ -237,7 +239,7 @@ TEST_P(Career, DISABLED_Sweep) {
         std::fflush(stdout);
 
         barrenRuns = gains.heroes + gains.upgrades > 0 ? 0 : barrenRuns + 1;
-        EXPECT_TRUE(hour > 0 || barrenRuns <= 3);
+        EXPECT_LE(barrenRuns, hour == 0 ? kBarrenRunsInTheFirstHour : kBarrenRunsLater) << "in " << NameOf(stage);
         if (played < static_cast<float>(hour + 1) * kHour) continue;
         ++hour;
         Do("clock 86400");
