@@ -5,6 +5,7 @@
 #include "balance/thrifty_player.h"
 #include "data/game_data.h"
 #include "drive/autoplay.h"
+#include "engine/base/parse.h"
 #include "engine/scene/scene.h"
 #include "engine/system/clock.h"
 #include "match/game_states.h"
@@ -24,6 +25,8 @@ using testing::Le;
 constexpr int kWorlds = 6, kArenas = 4;
 constexpr int kStages = 3 * kWorlds;  // the worlds of all leagues, in the order of the road and from 0
 constexpr float kLongestMatch = 180;
+// Taps that only close a screen and turn nothing down.
+constexpr std::string_view kPopupsToAcknowledge[] = {"UIRewardPopup/okBtn", "UILevelUp/okButton", "UIRateUs/closeBtn"};
 
 // Equipment of one quality throughout, and the stages on which it is measured.
 struct Kit {
@@ -95,16 +98,56 @@ protected:
         }
     }
 
+    // As a player who watches no rewarded ad and buys nothing: sits out the interstitial's countdown, turns down the
+    // offers, and acknowledges the level-up and every reward, until the rewards screen offers the way on. By then all
+    // that the run earned is credited.
+    void CollectRewards() {
+        constexpr float kGlance = 0.25f, kLongest = 60;
+        constexpr std::string_view kWaysOn[] = {"btnHome", "btnRestart", "btnNewWorldUnlocked", "btnOpenChestSoft",
+                                                "btnOpenChestHard"};
+        Do("until screens UIGameRewardsArena 20");
+        for (float waited = 0; waited < kLongest; waited += kGlance) {
+            const std::vector<std::string> buttons = Do("buttons")["buttons"];
+            const auto has = [&](std::string_view path) { return std::ranges::count(buttons, path) > 0; };
+            const auto offer =
+                std::ranges::find_if(buttons, [](std::string_view path) { return path.ends_with("Offer/btnClose"); });
+            if (has("Ad/close")) {
+                Do("run 3.1\ntap Ad/close");
+            } else if (offer != buttons.end()) {
+                Do("tap " + *offer);
+            } else if (has("UIPopupConfirm/btnYes")) {
+                Do("tap UIPopupConfirm/btnYes");  // the offer is turned down for good
+            } else if (const auto shown = std::ranges::find_if(kPopupsToAcknowledge, has);
+                       shown != std::end(kPopupsToAcknowledge)) {
+                Do(fmt::format("tap {}", *shown));
+            } else if (std::ranges::any_of(kWaysOn, [&](std::string_view way) {
+                           return has(fmt::format("UIGameRewardsArena/{}", way));
+                       })) {
+                return;
+            }
+            Do(fmt::format("run {}", kGlance));
+        }
+        throw std::runtime_error(fmt::format("the rewards screen offers no way on, only {}", Do("buttons").dump()));
+    }
+
+    // What a new lobby holds up the player with, such as the reward of a new league.
+    void AcknowledgeRewards() {
+        while (CanTap("UIRewardPopup/okBtn")) Do("tap UIRewardPopup/okBtn\nrun 0.5");
+    }
+
     // Plays the next world on the road, lets any offer of a revive lapse, collects, and comes back to a fresh lobby.
     // Returns the seconds that it took.
     float PlayNextRun() {
         const float start = Clock::Time();
+        const int64_t coins = Balance().SoftMoney;
         const size_t won = PlayRun(Stage()).size();
-        Do("until screens UIGameRewardsArena 20\nrun 4");
+        CollectRewards();
+        EXPECT_GT(Balance().SoftMoney, coins) << "a run was not credited";
         const float seconds = Clock::Time() - start;
         arenasWon = static_cast<int>(won);
         ++config.seed;
         LaunchToLobby();
+        AcknowledgeRewards();
         return seconds;
     }
 
@@ -115,13 +158,15 @@ protected:
     int arenasWon = 0;
 };
 
-TEST_F(BalanceTest, ANewcomerWinsTheFirstArenaAndIsRewardedForTheFirstRun) {
+// The second run's rewards come after the interstitial, which a first run never meets; each run checks its credit.
+TEST_F(BalanceTest, ANewcomerWinsTheFirstArenaAndIsRewardedForTheFirstRunAndTheNext) {
     NewProfile(1);
     PlayNextRun();
     EXPECT_GE(arenasWon, 1);
     const Gains gains = VisitLobby();
     EXPECT_GE(gains.chests, 1);
     EXPECT_GE(gains.upgrades, 1);
+    PlayNextRun();
 }
 
 TEST_F(BalanceTest, TheLastWorldStopsAStarterButNotTopEquipment) {
@@ -140,8 +185,9 @@ TEST_P(Curve, DISABLED_Sweep) {
     for (int stage = kit.firstStage; stage <= kit.lastStage; ++stage) {
         std::array<int, kArenas> wins{};
         std::vector<int> seconds;
-        for (int seed = 1; seed <= kSeeds; ++seed) {
-            NewProfile(100 * stage + seed, kit);
+        for (int seed = 100 * stage + 1; seed <= 100 * stage + kSeeds; ++seed) {
+            fmt::print("seed {}\n", seed);
+            NewProfile(seed, kit);
             const std::vector<int> won = PlayRun(stage);
             for (size_t arena = 0; arena < won.size(); ++arena) ++wins[arena];
             seconds.insert(seconds.end(), won.begin(), won.end());
@@ -158,12 +204,28 @@ TEST_P(Curve, DISABLED_Sweep) {
     }
 }
 
+// The documented careers, or those listed in ZORVANE_BALANCE_SEEDS, as in 1000,2000,3000.
+std::vector<int> CareerSeeds() {
+    const char* listed = std::getenv("ZORVANE_BALANCE_SEEDS");
+    if (!listed || !*listed) return {1000, 2000, 3000};
+    try {
+        return Parsed<std::vector<int>>(listed);
+    } catch (const ContentError& error) {
+        fmt::print(stderr, "ZORVANE_BALANCE_SEEDS: {}\n", error.what());
+        std::exit(EXIT_FAILURE);
+    }
+}
+
 class Career : public BalanceTest, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(Balance, Career, testing::Values(1000, 2000, 3000));
+INSTANTIATE_TEST_SUITE_P(Balance, Career, testing::ValuesIn(CareerSeeds()),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 // An hour a day, from a new profile to the end of the road.
 TEST_P(Career, DISABLED_Sweep) {
     constexpr float kHour = 3600, kSecondsInLobby = 30;
+    // The most runs in a row that bring neither a hero nor an upgrade.
+    constexpr int kBarrenRunsInTheFirstHour = 3, kBarrenRunsLater = 5;
+    fmt::print("seed {}\n", GetParam());
     NewProfile(GetParam());
     float played = 0;
     int hour = 0, barrenRuns = 0;
@@ -177,7 +239,7 @@ TEST_P(Career, DISABLED_Sweep) {
         std::fflush(stdout);
 
         barrenRuns = gains.heroes + gains.upgrades > 0 ? 0 : barrenRuns + 1;
-        EXPECT_TRUE(hour > 0 || barrenRuns <= 3);
+        EXPECT_LE(barrenRuns, hour == 0 ? kBarrenRunsInTheFirstHour : kBarrenRunsLater) << "in " << NameOf(stage);
         if (played < static_cast<float>(hour + 1) * kHour) continue;
         ++hour;
         Do("clock 86400");

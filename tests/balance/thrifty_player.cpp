@@ -88,10 +88,20 @@ std::vector<Item> SpareItems(ItemType type) {
     return spare;
 }
 
+bool IsFullyUpgraded(const Item& item) { return item.GetLevel() >= Core::GameData->Equip.maxEquipLevel; }
+
+// Once what is worn has had its last upgrade, only an item of a higher quality can go further, and it is put on even
+// while it is worth a little less.
 bool WearTheBest(Slot slot) {
     const std::optional<Item> worn = Equipment().GetItem(slot);
-    const std::vector<Item> spare = SpareItems(worn ? worn->t : ItemType::r);
-    if (spare.empty() || (worn && Worth(spare.back().GetStats()) <= Worth(worn->GetStats()))) return false;
+    std::vector<Item> spare = SpareItems(worn ? worn->t : ItemType::r);
+    if (worn && worn->t != ItemType::r && IsFullyUpgraded(*worn)) {
+        std::erase_if(spare, [&](const Item& item) { return item.GetQuality() <= worn->GetQuality(); });
+        std::ranges::stable_sort(spare, {}, &Item::GetQuality);
+        if (spare.empty()) return false;
+    } else if (spare.empty() || (worn && Worth(spare.back().GetStats()) <= Worth(worn->GetStats()))) {
+        return false;
+    }
     Equipment().EquipItem(spare.back(), slot);
     return true;
 }
@@ -100,7 +110,7 @@ bool WearTheBest(Slot slot) {
 bool UpgradeItem(Slot slot) {
     using Rules = EquipUpgradeData;
     const std::optional<Item> worn = Equipment().GetItem(slot);
-    if (!worn || worn->GetLevel() >= Core::GameData->Equip.maxEquipLevel) return false;
+    if (!worn || IsFullyUpgraded(*worn)) return false;
 
     const int needed = Rules::getPointToUpgrade(worn->GetQuality(), worn->GetLevel() + 1) - worn->p;
     std::vector<Item> offered;
