@@ -167,6 +167,17 @@ TEST_F(ModesTest, ARunIsPaidAndSavedTheMomentItEnds) {
     }
 }
 
+TEST_F(ModesTest, AWorldWonIsPaidOnceThoughThePlayerGivesUpInItsVictoryPose) {
+    StartArena(1, 3);
+    WinArena();
+    const int64_t paid = Core::Player->Balance().SoftMoney;
+    Me().undead = false;
+    Me().Suicide();
+    ASSERT_TRUE(Me().isDead());
+    Do("until uiState GameRewards 4\ndismiss 3");
+    EXPECT_EQ(Core::Player->Balance().SoftMoney, paid);
+}
+
 TEST_F(ModesTest, AReviveRestoresTheCounterAndNothingMovesOnWhileItIsOffered) {
     StartArena(1, 0);
     const int alive = Alive(), spawned = Mode().SpawnedPlayers;
