@@ -84,7 +84,7 @@ void Character::myDeath() {
 
 void Character::endRunByGivingUp() {
     PUNConnection::GameEnded = true;
-    if (GameCore::ClaimExit()) after(kSecondsBeforeLeaving, GameCore::LeaveToRewards);
+    if (GameCore::ClaimRunEnd()) after(kSecondsBeforeLeaving, GameCore::LeaveToRewards);
 }
 
 void Character::offerRevive() {
@@ -121,7 +121,7 @@ void Character::revive() {
 void Character::declineRevive() {
     sendFinishGameAnalytics();
     PUNConnection::GameEnded = true;
-    if (!GameCore::ClaimExit()) return;
+    if (!GameCore::ClaimRunEnd()) return;
     after(kSecondsBeforeLeaving, [this] {
         GameCore::SetBattleRoyalePlace(viewID, GameCore::GameMode->LeftPlayers);
         GameCore::LeaveToRewards();

@@ -22,6 +22,7 @@
 #include "match/pickups/bonuses_spawner.h"
 #include "match/pickups/healths_items_manager.h"
 #include "match/pun_connection.h"
+#include "match/run_reward.h"
 #include "profile/player_data.h"
 #include "profile/quests_manager.h"
 #include "services/analytics.h"
@@ -180,6 +181,17 @@ Vec3 GameCore::GetRandomPointInMapCorners() {
 }
 
 bool GameCore::ClaimExit() { return instance && !std::exchange(instance->exitClaimed, true); }
+
+bool GameCore::ClaimRunEnd() {
+    if (!ClaimExit()) return false;
+    PayRun();
+    return true;
+}
+
+// The other modes show what a match brought, but pay nothing for it.
+void GameCore::PayRun() {
+    if (lastModeType == Zorvane::GameMode::Arena) RunReward::Grant();
+}
 
 void GameCore::LeaveToRewards() {
     WorldProgress = nullptr;

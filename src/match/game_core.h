@@ -101,6 +101,10 @@ public:
 
     // A match can end in several ways at once. Only the first to ask may leave it.
     static bool ClaimExit();
+    // Claims the exit for the end of the run, and pays an arena run at once: its rewards take a moment to come up.
+    static bool ClaimRunEnd();
+    // For an exit already claimed.
+    static void PayRun();
     // Ends the run: nothing is carried on, and the lobby loads and shows the rewards.
     static void LeaveToRewards();
     // Hands the match's pooled objects back before its scene goes.

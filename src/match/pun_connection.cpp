@@ -41,6 +41,7 @@ void PUNConnection::LeftRoom() {
     Log::Error("Left room without GameEnded");
     if (GameCore::Me) {
         GameEnded = true;
+        GameCore::PayRun();
         GameCore::LeaveToRewards();
     } else {
         GameCore::SetMe(nullptr);

@@ -98,9 +98,9 @@ public:
     bool SpendMoney(MoneyType type, int64_t number, std::string_view source, std::string_view item);
     bool SpendMoney(Price price, std::string_view source, std::string_view item);
 
-    // Shows the experience screen. True when a level was gained, in which case the gifts of the level reached are in
-    // the profile already: one set however many levels the addition spans.
-    bool AddExp(int number);
+    // Shows the experience screen, unless told not to. True when a level was gained, in which case the gifts of the
+    // level reached are in the profile already: one set however many levels the addition spans.
+    bool AddExp(int number, bool shown = true);
     static std::vector<LevelUpGift> LevelUpGifts(int level);
     std::vector<LevelUpReward> GetNextLevelRewards();
 

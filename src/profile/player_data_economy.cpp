@@ -65,11 +65,11 @@ void PlayerData::GiveMoney() {
     Balance().HardMoney = 835;
 }
 
-bool PlayerData::AddExp(int number) {
+bool PlayerData::AddExp(int number, bool shown) {
     PlayerBalance& balance = Balance();
     const auto need = [&] { return Core::GameData->Levels.GetExpForLevel(balance.Level + 1); };
     const int oldLevel = balance.Level;
-    if (Core::UI) Core::UI->exp->Show(balance.Level, balance.Exp, number, need());
+    if (shown && Core::UI) Core::UI->exp->Show(balance.Level, balance.Exp, number, need());
 
     balance.Exp += number;
     while (balance.Exp >= need()) {

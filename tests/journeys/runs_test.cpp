@@ -16,6 +16,7 @@ protected:
     }
 
     void Enter() {
+        coinsBefore = Core::Player->Balance().SoftMoney;
         Tap("UILobby/btnPlay");
         Tap("UIGameWorlds/world1");
         Do("until match.state Game 10\nrun 0.5");
@@ -40,17 +41,18 @@ protected:
         return false;
     }
 
-    // The rewards are granted once, and the lobby is one tap away.
+    // The rewards are granted, and the lobby is one tap away.
     void EndOnTheRewards() {
-        const int64_t coins = Core::Player->Balance().SoftMoney;
         Do("until uiState GameRewards 15\ndismiss 5");
         Look("run_rewards");
-        EXPECT_GT(Core::Player->Balance().SoftMoney, coins);
+        EXPECT_GT(Core::Player->Balance().SoftMoney, coinsBefore);
         Tap("UIGameRewardsArena/btnHome");
         Do("dismiss 3\nuntil uiState Lobby 2");
     }
 
     static int64_t Gems() { return Core::Player->Balance().HardMoney; }
+
+    int64_t coinsBefore = 0;
 };
 
 TEST_F(Run, AFallenPlayerWatchesAnAdAndFightsOn) {

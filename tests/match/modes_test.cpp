@@ -9,6 +9,7 @@
 #include "profile/player_data.h"
 #include "support/match_test.h"
 #include "ui/match/ui_choose_perk.h"
+#include "ui/match/ui_level_up.h"
 #include "ui/match/ui_life_for_ads.h"
 #include "ui/ui_core.h"
 
@@ -70,6 +71,8 @@ TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
     GameCore::EarnedPortalCrystals = 3;
     const int gamesBefore = Core::GameData->GetHeroGames(Core::Player->CurrentSkin());
     StartArena(1, 0);
+    const int arenaId = GameCore::CurrentArenaData->id;
+    const PlayerBalance before = Core::Player->Balance();
     EXPECT_EQ(GameCore::EarnedPortalCrystals, 0);
     EXPECT_EQ(Core::GameData->GetHeroGames(Core::Player->CurrentSkin()), gamesBefore + 1);
     Me().perksProgress->Upgrade(PerkType::ElementFire, false);
@@ -87,6 +90,11 @@ TEST_F(ModesTest, TheWinnerGoesByWayOfTheIslandToTheNextArenaWithAllItsPerks) {
     EXPECT_TRUE(Me().isCharOnIsland);
     EXPECT_EQ(Me().Position(), Scene::Find<PlayerTeleportPoint>()->node->Position());
     EXPECT_EQ(GameModeArena::ArenasComplete, 1);
+    EXPECT_TRUE(Core::Player->IsArenaComplete(arenaId));
+    const PlayerBalance& balance = Core::Player->Balance();
+    EXPECT_EQ(std::tuple(balance.SoftMoney, balance.Exp, balance.PortalCrystals),
+              std::tuple(before.SoftMoney, before.Exp, before.PortalCrystals))
+        << "a run pays at its end";
     EXPECT_NE(Scene::FindWithTag("Developer"), nullptr);
     const int level = Me().perksProgress->gameLevel;
     // Only the first arena of a world begins a run.
@@ -124,6 +132,50 @@ TEST_F(ModesTest, TheLastArenaOfAWorldOpensTheNextWorldOnce) {
         Do("until uiState GameRewards 4");
         EXPECT_EQ(GameCore::WorldProgress, nullptr);
     }
+}
+
+// Many close the game as soon as a run is over, before its rewards come up.
+TEST_F(ModesTest, ARunIsPaidAndSavedTheMomentItEnds) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"winning the world", [&] { Me().CollectedPortalCrystals = 3, WinArena(); }},
+        {"giving up", [&] { Me().Suicide(); }},
+        {"declining the revive", [&] { Kill(Me()), AnswerRevive(false); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        LaunchToLobby();
+        PlayerBalance& balance = Core::Player->Balance();
+        balance.Level = 1;
+        const PlayerBalance before = balance;
+        StartArena(1, 3);
+        GameCore::EarnedPortalCrystals = 4;  // from the arenas before
+        Me().undead = true;
+        Do("run 6");  // past the shortest run, whose experience is drawn by lot
+        Me().undead = false;
+        end();
+        driver->Run(0.2f);
+        ASSERT_NE(Core::UI->state(), UIState::GameRewards);
+        EXPECT_FALSE(Core::UI->exp->Active()) << "the level-up waits for the rewards";
+
+        KillTheGame();
+        LaunchToLobby();
+        const PlayerBalance& after = Core::Player->Balance();
+        EXPECT_GT(after.SoftMoney, before.SoftMoney);
+        EXPECT_GT(std::pair(after.Level, after.Exp), std::pair(before.Level, before.Exp));
+        EXPECT_EQ(after.PortalCrystals, before.PortalCrystals + (name == endings[0].first ? 7 : 4));
+        EXPECT_EQ(Core::UI->state(), UIState::Lobby);
+    }
+}
+
+TEST_F(ModesTest, AWorldWonIsPaidOnceThoughThePlayerGivesUpInItsVictoryPose) {
+    StartArena(1, 3);
+    WinArena();
+    const int64_t paid = Core::Player->Balance().SoftMoney;
+    Me().undead = false;
+    Me().Suicide();
+    ASSERT_TRUE(Me().isDead());
+    Do("until uiState GameRewards 4\ndismiss 3");
+    EXPECT_EQ(Core::Player->Balance().SoftMoney, paid);
 }
 
 TEST_F(ModesTest, AReviveRestoresTheCounterAndNothingMovesOnWhileItIsOffered) {

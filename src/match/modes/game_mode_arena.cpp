@@ -86,10 +86,13 @@ void GameModeArena::finish() {
     WorldUnlocked = opened ? opened->id : 0;
     PUNConnection::GameEnded = true;
 
+    // With no arena to go on to, the run ends here and now, and is paid before the victory pose.
+    const bool goesOn = nextArena && world && teleportPoint;
+    const bool runEnded = !goesOn && GameCore::ClaimRunEnd();
     Core::WaitBefore(kVictoryPoseSeconds, Guarded(this, [=, this] {
-                         if (nextArena && world && teleportPoint && GameCore::Me && !GameCore::Me->isDead())
+                         if (goesOn && GameCore::Me && !GameCore::Me->isDead())
                              return moveToIsland(*world, arenaIndex, *nextArena);
-                         if (GameCore::ClaimExit()) GameCore::LeaveToRewards();
+                         if (runEnded || GameCore::ClaimRunEnd()) GameCore::LeaveToRewards();
                      }));
 }
 

@@ -47,7 +47,7 @@ void GameModeBattleRoyale::onLastStanding() {
     if (me.isDead()) return;
 
     PUNConnection::GameEnded = true;
-    if (GameCore::ClaimExit()) Core::WaitBefore(kVictoryPoseSeconds, Guarded(this, GameCore::LeaveToRewards));
+    if (GameCore::ClaimRunEnd()) Core::WaitBefore(kVictoryPoseSeconds, Guarded(this, GameCore::LeaveToRewards));
 }
 
 }  // namespace Zorvane

@@ -13,9 +13,6 @@
 #include "match/modes/game_mode_arena.h"
 #include "profile/energy_manager.h"
 #include "profile/player_data.h"
-#include "profile/quests_manager.h"
-#include "services/ach_manager.h"
-#include "services/leaderboards_manager.h"
 #include "services/periodic_ads.h"
 #include "ui/lobby/equipment/equip_tutorial.h"
 #include "ui/lobby/home/ui_lobby.h"
@@ -32,11 +29,6 @@ const ComponentType<UIGameRewardsArena> componentType;
 
 constexpr int kKillsWorthARating = 10;
 constexpr Color kLackingColor{1, 0.2f, 0.2f};
-
-float EquipmentBonus(PerkType type) {
-    const EquipPerk total = Core::Player->Equipment().GetStats().GetTotalPerkLevel(type);
-    return total.perk->ValueByUpgradeFloat(total.level);
-}
 
 bool HasKey(MoneyType key) { return Core::Player->EnoughMoney(key, 1); }
 
@@ -88,36 +80,31 @@ void UIGameRewardsArena::Init() {
 
 void UIGameRewardsArena::Show() {
     UIBase::Show();
-    if (rewardedMatch == GameCore::MinePlayerStats) return;
-    rewardedMatch = GameCore::MinePlayerStats;
-    const CharacterStats& stats = *rewardedMatch;
+    const std::shared_ptr<const RunReward>& run = RunReward::Last();
+    if (!run || run == shownRun) return;
+    shownRun = run;
+    const CharacterStats& stats = run->stats;
 
     if (stats.Kills >= kKillsWorthARating) Core::UI->rateUs->Trigger("after_game_good_results");
-    levelUp = adsCollected = collected = false;
-    computeRewards(stats);
-    // The run is paid, and on its way to disk, before an ad can come between the player and the screen: many close
-    // the game at the ad.
-    report(stats);
-    takeRewards();
+    reward = run->reward;
+    firstLevelUp = run->firstLevelUp;
+    levelUp = run->levelUp;
+    adsCollected = false;
+    // The experience was the player's when the run ended; its bar fills here, where they see it.
+    const RunReward::ExpBefore& from = run->expBefore;
+    Core::UI->exp->Show(from.level, from.exp, reward.exp, from.needed);
     Core::PeriodicAds->Trigger();
-    showFigures(stats);
+    showFigures(*run);
     StartRoutine(offerWaysOn());
 }
 
-void UIGameRewardsArena::computeRewards(const CharacterStats& stats) {
-    firstLevelUp = Core::Player->Balance().Level == 0;
-    goldBonus = EquipmentBonus(PerkType::BonusGold);
-    reward = MatchReward::For(stats, Core::GameData->GameReward, goldBonus, EquipmentBonus(PerkType::BonusExp),
-                              firstLevelUp ? Core::GameData->Levels.GetExpForLevel(1) : 0);
-    reward.portalCrystals = GameCore::EarnedPortalCrystals;
-}
-
-void UIGameRewardsArena::showFigures(const CharacterStats& stats) {
+void UIGameRewardsArena::showFigures(const RunReward& run) {
+    const CharacterStats& stats = run.stats;
     const int seconds = TruncateToInt(stats.GameTime);
     timeValueField->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
     killsValueField->SetText(Utils::NumberWithSpacec(stats.Kills));
     levelValueField->SetText(fmt::to_string(stats.Level + 1));
-    skinsBonusValueField->SetText(Format("{0}%", TruncateToInt(goldBonus * 100 - 100)));
+    skinsBonusValueField->SetText(Format("{0}%", TruncateToInt(run.goldBonus * 100 - 100)));
     getXField->SetText(Translate("get_x", reward.adMultiplier));
     baseFields.Show(reward);
     adFields.Show(reward.Times(reward.adMultiplier));
@@ -130,15 +117,6 @@ void UIGameRewardsArena::showFigures(const CharacterStats& stats) {
     updateEnergyColor();
 }
 
-void UIGameRewardsArena::report(const CharacterStats& stats) {
-    Core::Quests->Trigger(QuestType::q_play_n_games, 1);
-    Core::Quests->Trigger(QuestType::q_be_alive_n_seconds, TruncateToInt(stats.GameTime));
-    Core::Quests->Trigger(QuestType::q_collect_n_bottles, stats.TakenBottles);
-    Core::Quests->Trigger(QuestType::q_run_n_meters, TruncateToInt(stats.MetersRun));
-    Core::Leaderboards->UpdateBattleStatistics(stats.Kills);
-    Core::Achivements->AddGame();
-}
-
 // Which ways are open depends on the key that a level-up may bring, so they wait for its screen.
 Routine UIGameRewardsArena::offerWaysOn() {
     hideWaysOn();
@@ -149,27 +127,13 @@ Routine UIGameRewardsArena::offerWaysOn() {
     updateBtns();
 }
 
-void UIGameRewardsArena::takeRewards() {
-    if (!std::exchange(collected, true)) grant(reward, "simple_reward_arena");
-}
-
+// The run was paid once when it ended; the ad adds what it multiplies on top.
 void UIGameRewardsArena::takeAdsRewards() {
     if (std::exchange(adsCollected, true)) return;
-    takeRewards();
     baseFields.Show(reward.Times(reward.adMultiplier));
-    grant(reward.Times(reward.adMultiplier - 1), "ads_reward_arena");
+    levelUp = RunReward::Pay(reward.Times(reward.adMultiplier - 1), "ads_reward_arena", true);
     btnWatchAds->node->SetActive(false);
     updateBtns();
-}
-
-void UIGameRewardsArena::grant(const MatchReward& amounts, std::string_view item) {
-    Core::Player->AddMoney(MoneyType::Soft, amounts.soft, "reward", item);
-    levelUp = Core::Player->AddExp(amounts.exp);
-    Core::Achivements->AddMoney(amounts.soft);
-    Core::Quests->Trigger(QuestType::q_earn_coins_in_game, amounts.soft);
-    Core::Player->AddMoney(MoneyType::PortalCrystals, amounts.portalCrystals, "reward", item);
-    // Not left to the quiet period before a save, which stops with the game while an ad is in front.
-    Core::Player->SaveLocal();
 }
 
 void UIGameRewardsArena::hideWaysOn() {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
-#include "ui/match/match_reward.h"
+#include "match/run_reward.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {
@@ -15,7 +14,7 @@ class Text;
 // The end of a run: what it earned, an ad to multiply that, and the ways on.
 class UIGameRewardsArena : public UIBase {
 public:
-    // Grants the last match's rewards, once however often it is shown.
+    // Shows what the last run was paid when it ended; the deal for an ad is offered once however often it is shown.
     void Show() override;
 
     void Init() override;
@@ -28,14 +27,10 @@ private:
         Text *soft{}, *exp{}, *portal{};
     };
 
-    void computeRewards(const CharacterStats& stats);
-    void showFigures(const CharacterStats& stats);
-    static void report(const CharacterStats& stats);
+    void showFigures(const RunReward& run);
     Routine offerWaysOn();
 
-    void takeRewards();
     void takeAdsRewards();
-    void grant(const MatchReward& amounts, std::string_view item);
 
     void hideWaysOn();
     void updateBtns();
@@ -53,10 +48,8 @@ private:
     Node* victoryTitle = nullptr;
     std::vector<Node*> layoutsToUpdate;
 
-    std::shared_ptr<const CharacterStats> rewardedMatch;
+    std::shared_ptr<const RunReward> shownRun;
     MatchReward reward;
-    float goldBonus = 1;
-    bool collected = false;
     bool adsCollected = false;
     bool levelUp = false;
     bool firstLevelUp = false;

@@ -1,3 +1,4 @@
+#include "core/utils.h"
 #include "data/game_data.h"
 #include "drive/observer.h"
 #include "engine/canvas/text.h"
@@ -9,6 +10,7 @@
 #include "profile/player_data.h"
 #include "support/game_test.h"
 #include "ui/match/match_reward.h"
+#include "ui/match/ui_game_rewards_arena.h"
 #include "ui/match/ui_level_up.h"
 #include "ui/ui_core.h"
 
@@ -147,6 +149,30 @@ TEST_F(MatchScreens, ARunsRewardAndTheKeyOfItsLevelAreOnDiskBeforeTheAdThatFollo
     EXPECT_GT(Balance().SoftMoney, before.SoftMoney);
     EXPECT_EQ(Balance().Level, 2);
     EXPECT_EQ(Balance().Key1, before.Key1 + 1);
+}
+
+// The run is the player's as it ends; the screen that comes up a moment later only shows it.
+TEST_F(MatchScreens, TheRewardsShowWhatTheRunWasPaidAsItEndedAndTheLevelItReached) {
+    Balance().Level = 1;
+    Balance().Exp = Core::GameData->Levels.GetExpForLevel(2) - 1;
+    const PlayerBalance before = Balance();
+    StartArena();
+    GameCore::Me->Suicide();
+    Do("run 0.2");
+    const int64_t earned = Balance().SoftMoney - before.SoftMoney;
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(Balance().Level, 2);
+    EXPECT_EQ(Balance().Key1, before.Key1 + 1);
+    EXPECT_FALSE(IsShown("UILevelUp"));
+
+    Do("until uiState GameRewards 8");
+    EXPECT_TRUE(IsShown("UILevelUp")) << "its bar fills where the player sees it";
+    Do("dismiss 5\nrun 1.5");
+    const Node* screen = Core::UI->gameRewardsArena->node;
+    EXPECT_EQ(screen->Find("softRewardField")->Get<Text>()->GetText(), Utils::NumberWithSpacec(earned));
+    EXPECT_EQ(Balance().SoftMoney, before.SoftMoney + earned);
+    EXPECT_EQ(Balance().Key1, before.Key1 + 1);
+    EXPECT_TRUE(CanTap("UIGameRewardsArena/btnOpenChestSoft")) << "the key of the level reached";
 }
 
 TEST_F(MatchScreens, ARestartTappedTwiceStartsOneRun) {
