@@ -207,6 +207,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
             EXPECT_GT(equipment.GetItem(PlayerEquipSlotType::armor)->i, 50'000 + launch);
             Player().FlushLocal();
             const json stored = Stored()["EquipmentSave"]["d"];
+            ASSERT_GT(stored.size(), 50'000u);
             const auto past = static_cast<std::ptrdiff_t>(ProfileJson::kLongestList);
             EXPECT_EQ(json(stored.end() - (50'000 - past), stored.end()),
                       json(manyItems.begin() + past, manyItems.end()));
@@ -477,7 +478,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
         {.name = "keys at the top of the save that this version does not know",
          .plant = AtTop(newerTop),
          .check = keepsAsStored([&](const json& stored) {
-             for (const auto& [key, value] : newerTop.items()) EXPECT_EQ(stored[key], value) << key;
+             for (const auto& [key, value] : newerTop.items()) EXPECT_EQ(stored.value(key, json()), value) << key;
          })},
         {.name = "items stored with more than their four elements",
          .equipment = {{"d", longerRows}, {"w", 1}, {"n", 2}},
