@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/kept_json.h"
 #include "profile/player_stats.h"
 #include "profile/player_timers.h"
 #include "profile/quests_progress.h"
@@ -55,8 +56,9 @@ struct PlayerBalance {
     // The file has these two; the game only hands them on.
     std::optional<std::string> vv;
     int m = 0;
-    // What a newer version stored here and this one does not read, as JSON: written back as it was.
-    std::string newerKeys;
+    // What a newer version stored here and this one does not read: its keys, at any depth of the sub-records, and the
+    // entries of a list past those that are read. Written back as they were.
+    KeptJson newerKeys;
 
     // The file has no place for energy.
     int64_t Energy() const { return 0; }

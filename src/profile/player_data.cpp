@@ -106,6 +106,7 @@ void PlayerData::CopyPlayerFrom(PlayerData& from) {
     PlayerName = from.PlayerName;
     EquipmentSave = from.Equipment();
     BalanceSave = from.Balance();
+    newerKeys = from.newerKeys;
 }
 
 Routine PlayerData::LoadLocal() {

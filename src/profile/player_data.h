@@ -50,6 +50,8 @@ public:
     std::optional<PlayerBalance> BalanceSave;
     bool Initialized = false;
     OnPlayerDataChanged OnChanged;
+    // What a newer version stored at the top of the file and this one does not read. Written back as it was.
+    KeptJson newerKeys;
     // What a read on a worker repaired, for the main thread to log.
     std::vector<std::string> readRepairs;
 

@@ -1,5 +1,9 @@
 #include "profile/player_equipment.h"
 
+#include <unordered_set>
+
+#include <nlohmann/json.hpp>
+
 #include "core/core.h"
 #include "data/game_data.h"
 #include "data/lookup.h"
@@ -133,22 +137,58 @@ void PlayerEquipment::OptimizeIds() {
     if (Renumber()) RecordChange();
 }
 
+std::vector<int> PlayerEquipment::KeptIds() const {
+    std::vector<int> ids;
+    if (Core::GameData && Core::WeaponsData) {
+        for (const PlayerEquipmentItem& item : itemsData) {
+            if (!item.IsInCatalogue()) ids.push_back(item.i);
+        }
+    }
+    // Under the key that the file gives the inventory, each row led by its id.
+    if (newerKeys.empty() || !newerKeys->is_object()) return ids;
+    const auto rows = newerKeys->find("d");
+    if (rows == newerKeys->end() || !rows->is_array()) return ids;
+    for (const auto& row : *rows) {
+        if (row.is_array() && !row.empty() && row[0].is_number_integer()) {
+            const int64_t id = row[0].get<int64_t>();
+            if (id > 0 && id <= std::numeric_limits<int>::max()) ids.push_back(static_cast<int>(id));
+        }
+    }
+    return ids;
+}
+
+// An item kept unused keeps its id, which a newer version gave it and may know it by; the others take the lowest ids
+// that those leave free, and what is issued next lies above them all.
 bool PlayerEquipment::Renumber() {
-    int count = 0;
-    if (std::ranges::all_of(itemsData, [&](const PlayerEquipmentItem& item) { return item.i == ++count; }))
+    const std::vector<int> keptIds = KeptIds();
+    const std::unordered_set<int> kept(keptIds.begin(), keptIds.end());
+    int largestKept = 0;
+    for (const int id : keptIds) {
+        if (id <= kLargestId) largestKept = std::max(largestKept, id);
+    }
+    const bool catalogued = Core::GameData && Core::WeaponsData;
+    const auto own = [&](const PlayerEquipmentItem& item) { return !catalogued || item.IsInCatalogue(); };
+    int last = 0;
+    const auto nextId = [&] {
+        do ++last;
+        while (kept.contains(last));
+        return last;
+    };
+    auto renumbered = itemsData | std::views::filter(own);
+    if (std::ranges::all_of(renumbered, [&](const PlayerEquipmentItem& item) { return item.i == nextId(); }))
         return false;
 
     // A slot that named no item is left empty, or its stale id would come to name another.
     const PlayerEquipment old = *this;
-    w = r1 = r2 = a = 0;
     const std::pair<int, int*> slots[] = {{old.w, &w}, {old.r1, &r1}, {old.r2, &r2}, {old.a, &a}};
-    count = 0;
-    for (PlayerEquipmentItem& item : itemsData) {
-        const int oldId = std::exchange(item.i, ++count);
+    for (const auto& [id, slot] : slots) *slot = kept.contains(id) ? id : 0;
+    last = 0;
+    for (PlayerEquipmentItem& item : renumbered) {
+        const int oldId = std::exchange(item.i, nextId());
         const auto wears = [&](const auto& slot) { return slot.first == oldId && *slot.second == 0; };
         if (const auto* slot = std::ranges::find_if(slots, wears); slot != std::end(slots)) *slot->second = item.i;
     }
-    n = count + 2;
+    n = std::max(last + 2, largestKept);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <vector>
 
+#include "profile/kept_json.h"
 #include "profile/player_equipment_item.h"
 
 namespace Zorvane {
@@ -18,10 +19,13 @@ struct PlayerEquipment {
 
     int w = 0, a = 0, r1 = 0, r2 = 0;  // the instance id in each slot; it may name an item that is gone
     int n = 0;                         // the last instance id issued
+    // Far from the limit of an int, and far above the ids that play reaches.
+    static constexpr int kLargestId = 1'000'000;
     // As stored, with the items that the catalogue lacks, which a newer version may have written.
     std::vector<PlayerEquipmentItem> itemsData;
-    // What a newer version stored here and this one does not read, as JSON: written back as it was.
-    std::string newerKeys;
+    // What a newer version stored here and this one does not read: its keys, and the items past those that are read.
+    // Written back as they were.
+    KeptJson newerKeys;
 
     // What the screens list and the rules use: the items that the catalogue has, in inventory order. The others are
     // never shown, worn, upgraded, sacrificed or counted; they keep their place and their ids.
@@ -57,6 +61,9 @@ struct PlayerEquipment {
     void OptimizeIds();
     // The same with no change recorded, for a record that is being read. True when an id has changed.
     bool Renumber();
+    // The ids of the items kept unused, which no other may take: those that the catalogue lacks, and those stored
+    // past the items that are read.
+    std::vector<int> KeptIds() const;
     // What is worn and the current hero, together.
     StatsContainer GetStats() const;
 

@@ -5,6 +5,7 @@
 #include "data/item_type.h"
 #include "data/quality.h"
 #include "engine/render/sprite.h"
+#include "profile/kept_json.h"
 
 namespace Zorvane {
 
@@ -18,6 +19,8 @@ struct PlayerEquipmentItem {
     int c = 0;  // its id in the catalogue
     int i = 0;  // the id of this instance, by which slots name it
     int p = 0;  // upgrade points
+    // What a newer version stored after these four, as a list: written back after them.
+    KeptJson newerElements;
 
     Quality GetQuality() const;
     // Null for what cannot be upgraded.

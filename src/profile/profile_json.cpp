@@ -1,5 +1,7 @@
 #include "profile/profile_json.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@ namespace Zorvane::ProfileJson {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using Entries = Json::object_t::Container;
 using Row = std::vector<int64_t>;
 
 // Far above anything that play reaches, and far enough below the limits of an int and of an int64_t for the rules to
@@ -24,6 +27,9 @@ constexpr int64_t kLargestSum = 1'000'000'000'000'000'000;
 // What a null in a list of ids reads as, and is written back as: it names nothing.
 constexpr int kNoId = std::numeric_limits<int>::min();
 
+// Set while a save is written without what a newer version kept.
+thread_local bool leaveOutKept = false;
+
 // A list of ids, in which a null keeps its place and names nothing.
 template <class List>
 struct Ids {
@@ -31,6 +37,29 @@ struct Ids {
 };
 template <class List>
 Ids(List&) -> Ids<List>;
+
+// The keys of an object in the order stored, which the file keeps, and which a record's are written in.
+const Entries& EntriesOf(const Json& object) { return object.get_ref<const Json::object_t&>(); }
+Entries& EntriesOf(Json& object) { return object.get_ref<Json::object_t&>(); }
+
+// Finds each key of an object at once, however many it has, where a look through them all would make a wide object
+// cost as many looks as it has keys, each. It holds the keys where they are: keep the object as it is, or make room
+// for what is added to it before.
+class KeyIndex {
+public:
+    explicit KeyIndex(const Json& object) {
+        const Entries& entries = EntriesOf(object);
+        places.reserve(entries.size());
+        for (size_t place = 0; place < entries.size(); ++place) places.emplace(entries[place].first, place);
+    }
+    std::optional<size_t> Find(std::string_view key) const {
+        const auto found = places.find(key);
+        return found == places.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    std::unordered_map<std::string_view, size_t> places;
+};
 
 template <class Given, class Record>
 concept Is = std::same_as<std::remove_const_t<Given>, Record>;
@@ -149,7 +178,7 @@ struct Writer {
             Writer writer;
             Keys(writer, value);
             if constexpr (requires { value.newerKeys; }) {
-                if (!value.newerKeys.empty()) AddNewerKeys(writer.object, Json::parse(value.newerKeys));
+                if (!value.newerKeys.empty() && !leaveOutKept) AddNewerKeys(writer.object, *value.newerKeys);
             }
             return std::move(writer.object);
         } else {
@@ -165,7 +194,10 @@ struct Writer {
         return array;
     }
     static Json Encode(const PlayerEquipmentItem& item) {
-        return Row{item.i, item.c, static_cast<int>(item.t), item.p};
+        Json row = Row{item.i, item.c, static_cast<int>(item.t), item.p};
+        if (!item.newerElements.empty() && !leaveOutKept)
+            row.insert(row.end(), item.newerElements->begin(), item.newerElements->end());
+        return row;
     }
     static Json Encode(const QuestsProgress::Entry& quest) {
         Json row = Json::array({EncodeId(quest.id), quest.number, Encode(quest.taken)});
@@ -183,27 +215,44 @@ struct Writer {
         return array;
     }
 
+    // A key that is not written goes after the others; a list takes the entries kept after its own.
     static void AddNewerKeys(Json& written, const Json& newer) {
-        for (const auto& [key, value] : newer.items()) {
-            const auto mine = written.find(key);
-            if (mine == written.end()) {
-                written[key] = value;
-            } else if (mine->is_object() && value.is_object()) {
-                AddNewerKeys(*mine, value);
+        Entries& entries = EntriesOf(written);
+        entries.reserve(entries.size() + newer.size());
+        const KeyIndex mine(written);
+        for (const auto& [key, value] : EntriesOf(newer)) {
+            const auto place = mine.Find(key);
+            if (!place) {
+                entries.emplace_back(key, value);
+                continue;
+            }
+            Json& own = entries[*place].second;
+            if (own.is_object() && value.is_object()) {
+                AddNewerKeys(own, value);
+            } else if (own.is_array() && value.is_array()) {
+                own.insert(own.end(), value.begin(), value.end());
             }
         }
     }
 };
 
-// The keys, at any depth of records, that were stored and that this version would not write.
+// What was stored and this version would not write: the keys, at any depth of records, that it does not know, and
+// the entries of a list past those that it reads, which stay after its own.
 Json NewerKeys(const Json& stored, const Json& written) {
     Json newer = Json::object();
-    for (const auto& [key, value] : stored.items()) {
-        const auto mine = written.find(key);
-        if (mine == written.end()) {
-            newer[key] = value;
-        } else if (value.is_object() && mine->is_object()) {
-            if (Json inner = NewerKeys(value, *mine); !inner.empty()) newer[key] = std::move(inner);
+    Entries& kept = EntriesOf(newer);
+    const KeyIndex mine(written);
+    for (const auto& [key, value] : EntriesOf(stored)) {
+        const auto place = mine.Find(key);
+        if (!place) {
+            kept.emplace_back(key, value);
+            continue;
+        }
+        const Json& own = EntriesOf(written)[*place].second;
+        if (value.is_object() && own.is_object()) {
+            if (Json inner = NewerKeys(value, own); !inner.empty()) kept.emplace_back(key, std::move(inner));
+        } else if (value.is_array() && own.is_array() && value.size() > own.size()) {
+            kept.emplace_back(key, Json(value.begin() + static_cast<std::ptrdiff_t>(own.size()), value.end()));
         }
     }
     return newer;
@@ -229,10 +278,13 @@ void Expect(bool holds, const char* expected) {
 
 struct Reader {
     const Json& object;
+    const KeyIndex keys{object};
     bool firstColumn = true;
 
     void operator()(const char* key, auto&& field) const {
-        if (const auto found = object.find(key); found != object.end() && !found->is_null()) Decode(*found, field);
+        const auto place = keys.Find(key);
+        if (!place) return;
+        if (const Json& found = EntriesOf(object)[*place].second; !found.is_null()) Decode(found, field);
     }
 
     // The first column decides how many records there are.
@@ -280,13 +332,18 @@ struct Reader {
         Expect(json.is_string(), "a text");
         json.get_to(text);
     }
-    // A type that this version does not know is kept as it is, and the catalogue has no such item.
+    // A type that this version does not know is kept as it is, and the catalogue has no such item. What follows the
+    // four elements is kept as it is too, whatever it holds.
     static void Decode(const Json& json, PlayerEquipmentItem& item) {
-        std::vector<int> row;
-        Decode(json, row);
-        const bool hasType = row.size() > 2;
-        row.resize(4);
+        constexpr size_t kElements = 4;
+        Expect(json.is_array(), "a list");
+        std::array<int, kElements> row{};
+        for (size_t i = 0; i < std::min(json.size(), kElements); ++i) {
+            if (!json[i].is_null()) row[i] = Narrowed<int>(json[i]);
+        }
+        const bool hasType = json.size() > 2;
         item = {hasType ? PlayerEquipmentItemType{row[2]} : PlayerEquipmentItemType::NONE, row[1], row[0], row[3]};
+        if (json.size() > kElements) item.newerElements = KeptJson(Json(json.begin() + kElements, json.end()));
     }
     static void Decode(const Json& json, QuestsProgress::Entry& quest) {
         Row row;
@@ -315,7 +372,7 @@ struct Reader {
         Expect(json.is_array(), "a list");
         list.clear();
         if (json.size() > kLongestList) {
-            Repaired("The profile holds a list of {} entries, more than the game can make, and keeps the first {}",
+            Repaired("The profile holds a list of {} entries, more than the game can make, and uses the first {}",
                      json.size(), kLongestList);
         }
         // A null keeps its place, so that the lists of one record stay in step.
@@ -401,24 +458,30 @@ void BringIntoRange(PlayerBalance& balance) {
     }
 }
 
-// An item that the catalogue lacks may come from a newer version: it is kept as it is, and only the game leaves it
-// unused. An id that is issued twice would make two items one, and one past the limit of an int would be negative.
+// An item that the catalogue lacks may come from a newer version: it is kept as it is, its id too, and only the game
+// leaves it unused. An id that is issued twice would make two items one, and one past the limit of an int would be
+// negative: the ids of the others are numbered afresh when one lies past the largest that the game issues.
 void BringIntoRange(PlayerEquipment& equipment) {
-    if (Core::GameData && Core::WeaponsData) {
+    const bool catalogued = Core::GameData && Core::WeaponsData;
+    if (catalogued) {
         const auto unknown =
             std::ranges::count_if(equipment.itemsData, std::not_fn(&PlayerEquipmentItem::IsInCatalogue));
         if (unknown) Log::Info("The profile holds {} items that this version does not know, kept unused", unknown);
     }
-    int largest = 0;
+    int largest = 0, largestOwn = 0;
     for (PlayerEquipmentItem& item : equipment.itemsData) {
         Hold(item.p, std::numeric_limits<int>::min(), kLargestCount, "item's upgrade points");
-        largest = std::max(largest, item.i);
+        if (item.i <= PlayerEquipment::kLargestId) largest = std::max(largest, item.i);
+        if (!catalogued || item.IsInCatalogue()) largestOwn = std::max(largestOwn, item.i);
     }
-    if (largest > kLargestCount) {
-        Log::Error("The profile's item ids reached {}, out of range, and the items are numbered afresh", largest);
+    for (const int id : equipment.KeptIds()) {
+        if (id <= PlayerEquipment::kLargestId) largest = std::max(largest, id);
+    }
+    if (largestOwn > PlayerEquipment::kLargestId) {
+        Log::Error("The profile's item ids reached {}, out of range, and the items are numbered afresh", largestOwn);
         equipment.Renumber();
     } else {
-        Hold(equipment.n, largest, kLargestCount, "last item id");
+        Hold(equipment.n, largest, PlayerEquipment::kLargestId, "last item id");
     }
 }
 
@@ -430,14 +493,26 @@ void BringIntoRange(PlayerData& player) {
 
 std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// The file's top: the records, what a newer version added, and what is part of the format but never read back.
+Json EncodeFile(const PlayerData& player) {
+    Json json = Writer::Encode(player);
+    json["Initialized"] = player.Initialized;
+    json["Version"] = player.BalanceSave ? player.BalanceSave->v : 0;
+    json["LocalSavingFinished"] = player.LocalSavingFinished();
+    return json;
+}
+
 // The two records that the backend keeps carry what a newer version added to them, so that an older one, on another
-// device or before an update, hands it on.
+// device or before an update, hands it on; the file keeps what it added at the top as well.
 void KeepNewerKeys(const Json& stored, auto& record) {
-    if (const Json newer = NewerKeys(stored, Writer::Encode(record)); !newer.empty()) record.newerKeys = Print(newer);
+    if (Json newer = NewerKeys(stored, Writer::Encode(record)); !newer.empty())
+        record.newerKeys = KeptJson(std::move(newer));
 }
 void KeepNewerKeys(const Json& stored, PlayerData& player) {
     if (player.BalanceSave) KeepNewerKeys(stored.at("BalanceSave"), *player.BalanceSave);
     if (player.EquipmentSave) KeepNewerKeys(stored.at("EquipmentSave"), *player.EquipmentSave);
+    if (Json newer = NewerKeys(stored, EncodeFile(player)); !newer.empty())
+        player.newerKeys = KeptJson(std::move(newer));
 }
 
 void Decode(std::string_view text, auto& record) {
@@ -466,13 +541,20 @@ void ReadRecord(std::string_view text, auto& record) {
 
 }  // namespace
 
-std::string Write(const PlayerData& player) {
-    Json json = Writer::Encode(player);
-    // Part of the format, but never read back.
-    json["Initialized"] = player.Initialized;
-    json["Version"] = player.BalanceSave ? player.BalanceSave->v : 0;
-    json["LocalSavingFinished"] = player.LocalSavingFinished();
-    return Print(json);
+std::string Write(const PlayerData& player, Kept kept) {
+    std::string text = Print(EncodeFile(player));
+    const std::string problem = kept == Kept::GivesWay ? ProfileFile::Unreadable(text) : std::string();
+    if (problem.empty()) return text;
+    // A save that cannot be read back would cost the player all of it: what this version keeps for a newer one gives
+    // way first.
+    Log::Error(
+        "The profile with what a newer version stored would not be read back, since {}, and is saved without "
+        "what this version does not read",
+        problem);
+    leaveOutKept = true;
+    text = Print(EncodeFile(player));
+    leaveOutKept = false;
+    return text;
 }
 
 std::string Write(const PlayerBalance& balance) { return Print(Writer::Encode(balance)); }

@@ -13,7 +13,10 @@ struct PlayerEquipment;
 // The stored form of the profile, and of the two records that the backend keeps.
 namespace ProfileJson {
 
-std::string Write(const PlayerData& player);
+// What a newer version stored and this one keeps gives way, logged, where the save would otherwise be more than the
+// reader takes, unless it is to stay, as when a copy from elsewhere is checked as it would be stored.
+enum class Kept { GivesWay, Stays };
+std::string Write(const PlayerData& player, Kept kept = Kept::GivesWay);
 std::string Write(const PlayerBalance& balance);
 std::string Write(const PlayerEquipment& equipment);
 

@@ -58,7 +58,8 @@ void TakeIfNewer(const Platform::UserData& data, PlayerData& player) {
         std::swap(player.PlayerName, name);
     };
     exchange();
-    if (const std::string problem = ProfileFile::Unreadable(ProfileJson::Write(player)); !problem.empty()) {
+    if (const std::string problem = ProfileFile::Unreadable(ProfileJson::Write(player, ProfileJson::Kept::Stays));
+        !problem.empty()) {
         exchange();
         throw std::runtime_error(fmt::format("the backend's copy is left there, since in a save {}", problem));
     }

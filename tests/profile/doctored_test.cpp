@@ -66,6 +66,38 @@ std::function<void(const std::filesystem::path&)> Spelled(std::string number) {
     };
 }
 
+// An object of as many keys as a newer build might write, each with a whole number.
+json Wide(size_t keys) {
+    json wide = json::object();
+    for (size_t key = 0; key < keys; ++key) wide[fmt::format("w{}", key)] = key;
+    return wide;
+}
+
+// As many such keys as a save may hold and still be read, with room for the rest of the profile.
+size_t MostWideKeys() {
+    const size_t perKey = json{{"w99999", 99999}}.dump().size() - 1;
+    return (ProfileFile::kMostBytesToRead / 4 * 3 - 4096) / perKey;
+}
+
+// Those keys of an object.
+json WideKeysOf(const json& object) {
+    json wide = json::object();
+    for (const auto& [key, value] : object.items()) {
+        if (key.starts_with('w')) wide[key] = value;
+    }
+    return wide;
+}
+
+// Keys added at the top of the save.
+std::function<void(const std::filesystem::path&)> AtTop(json keys) {
+    return [keys = std::move(keys)](const std::filesystem::path& folder) {
+        const std::string passPhrase = BuildSettings::Get().savePassPhrase;
+        json stored = json::parse(StringCipher::Decrypt(ReadFile(folder / "zodidi").value(), passPhrase));
+        stored.update(keys);
+        ASSERT_FALSE(WriteFileAtomically(folder / "zodidi", StringCipher::Encrypt(stored.dump(), passPhrase)));
+    };
+}
+
 // A pipe in a file's place: whatever opens it to read or to write waits for the other end, unless it looks first.
 std::function<void(const std::filesystem::path&)> Pipe(const char* name) {
     return [=](const std::filesystem::path& folder) {
@@ -261,6 +293,55 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     };
     json deepest = json::array();
     for (int level = 2; level < kDeepestJson; ++level) deepest = json::array({deepest});
+    const auto keepsItemsPastTheBound = [&](PlayerData&) {
+        for (int launch = 0; launch < 2; ++launch) {
+            // With the armour that the game gives, since they are all weapons; the one given before lies past the
+            // bound.
+            const PlayerEquipment& equipment = Player().Equipment();
+            EXPECT_EQ(equipment.itemsData.size(), ProfileJson::kLongestList + 1);
+            EXPECT_GT(equipment.GetItem(PlayerEquipSlotType::armor)->i, 50'000 + launch);
+            Player().FlushLocal();
+            const json stored = Stored()["EquipmentSave"]["d"];
+            ASSERT_GT(stored.size(), 50'000u);
+            const auto past = static_cast<std::ptrdiff_t>(ProfileJson::kLongestList);
+            EXPECT_EQ(json(stored.end() - (50'000 - past), stored.end()),
+                      json(manyItems.begin() + past, manyItems.end()));
+            Quit();
+            LaunchToLobby();
+        }
+    };
+    // A save as wide as it may be and be read, and a copy on the backend as wide: each is read in time, holds up no
+    // frame, and keeps the keys. The money shows that the profile was read, and not lost.
+    const json wide = Wide(MostWideKeys());
+    json wideBalance = wide;
+    wideBalance["sm"] = 4321;
+    const auto readsWide = [&](std::function<json(const json& stored)> where) {
+        return [&, where](PlayerData& player) {
+            const float longestMs = Do("timing")["maxMs"];
+            if (!kSanitized) {
+                EXPECT_LT(longestMs, 250);
+            }
+            EXPECT_EQ(player.Balance().SoftMoney, 4321);
+            player.FlushLocal();
+            EXPECT_EQ(WideKeysOf(where(Stored())), wide);
+        };
+    };
+    const auto balanceOf = [](const json& stored) { return stored["BalanceSave"]; };
+    const json newerTop = {{"zt", {{"deep", {1, 2}}}}, {"Zz", "text"}};
+    const json longerRows = {{1, 1, 0, 0, "newer", {{"x", 1}}}, {2, 2, 0, 3, {5}}};
+    const auto keepsAsStored = [&](std::function<void(const json& stored)> check) {
+        return [&, check](PlayerData&) {
+            for (int launch = 0; launch < 2; ++launch) {
+                Player().FlushLocal();
+                check(Stored());
+                Quit();
+                LaunchToLobby();
+            }
+        };
+    };
+    json purchases(ProfileJson::kLongestList, "none");
+    purchases.push_back("kept 1");
+    purchases.push_back("kept 2");
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -477,11 +558,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .equipment = {{"d", manyItems}, {"n", 50'000}},
          .in = In::BackendCopy,
          .error = "more than the game can make",
-         .check =
-             [](PlayerData& player) {
-                 // With the armour that the game gives, since they are all weapons.
-                 EXPECT_EQ(player.Equipment().itemsData.size(), ProfileJson::kLongestList + 1);
-             }},
+         .check = keepsItemsPastTheBound},
         {.name = "a copy on the backend far larger than any profile",
          .in = In::BackendRows,
          .sql = "REPLACE INTO user_data VALUES (?1, 'Balance',"
@@ -589,16 +666,51 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .error = "bytes",
          .check =
              [&](PlayerData& player) {
-                 const std::string saved = ReadFile(Device.dataDir / "zodidi").value();
+                 // What the newer version kept gives way, rather than the weapons or the whole save.
+                 const size_t items = player.Equipment().itemsData.size() + 20;
                  for (int weapon = 0; weapon < 20; ++weapon) player.Equipment().AddWeapon(2);
                  player.CallOnChanged(PlayerDataField::Equip);
                  player.FlushLocal();
-                 EXPECT_TRUE(ReadFile(Device.dataDir / "zodidi").value() == saved);
                  Quit();
                  LaunchToLobby();
                  EXPECT_FALSE(fs::exists(Device.dataDir / "zodidi.damaged1"));
-                 EXPECT_THAT(Player().Balance().newerKeys, HasSubstr("nnnn"));
+                 EXPECT_EQ(Player().Equipment().itemsData.size(), items);
+                 EXPECT_TRUE(Player().Balance().newerKeys.empty());
              }},
+        {.name = "a balance as wide as a save may be", .balance = wideBalance, .check = readsWide(balanceOf)},
+        {.name = "a record within the balance as wide",
+         .balance = {{"sm", 4321}, {"t", wide}},
+         .check = readsWide([](const json& stored) { return stored["BalanceSave"]["t"]; })},
+        {.name = "the top of the save as wide",
+         .balance = {{"sm", 4321}},
+         .plant = AtTop(wide),
+         .check = readsWide([](const json& stored) { return stored; })},
+        {.name = "a copy on the backend as wide",
+         .balance = wideBalance,
+         .in = In::BackendCopy,
+         .check = readsWide(balanceOf)},
+        {.name = "keys at the top of the save that this version does not know",
+         .plant = AtTop(newerTop),
+         .check = keepsAsStored([&](const json& stored) {
+             for (const auto& [key, value] : newerTop.items()) EXPECT_EQ(stored.value(key, json()), value) << key;
+         })},
+        {.name = "items stored with more than their four elements",
+         .equipment = {{"d", longerRows}, {"w", 1}, {"n", 2}},
+         .check = keepsAsStored([&](const json& stored) {
+             EXPECT_EQ(Player().CurrentWeapon(), 1);
+             for (const json& row : longerRows) EXPECT_THAT(stored["EquipmentSave"]["d"], Contains(row));
+         })},
+        {.name = "purchases past the longest list that is read",
+         .balance = {{"s", {{"p", purchases}}}},
+         .error = "more than the game can make",
+         .check = keepsAsStored([&](const json& stored) { EXPECT_EQ(stored["BalanceSave"]["s"]["p"], purchases); })},
+        {.name = "an unknown item among items to number afresh",
+         .equipment = {{"d", {{9, 999, 0, 0}, {3, 1, 0, 0}, {4, 2, 0, 0}}}, {"w", 3}, {"n", 9}},
+         .check = keepsAsStored([&](const json& stored) {
+             EXPECT_THAT(stored["EquipmentSave"]["d"], Contains(json{9, 999, 0, 0}));
+             EXPECT_EQ(Player().CurrentWeapon(), 1);
+             EXPECT_GT(Player().Equipment().AddWeapon(3).i, 9);
+         })},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);

@@ -74,14 +74,6 @@ private:
     }
 };
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;  // and far too slow for a frame's time to mean anything
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // A disk on which every read of the profile by a worker waits until the test lets it go on.
 class StalledDisk {
 public:
@@ -524,6 +516,18 @@ TEST_F(StoredProfile, ASaveAsLargeAsIsReadHoldsUpNoFrameOfTheLaunch) {
     if (!kSanitized) {
         EXPECT_LT(longestMs, 250) << "with a save of " << fs::file_size(ProfileFile::Path()) << " bytes";
     }
+}
+
+// What a newer version stored may fill a save up to what is read; what the game adds then must not make it unreadable.
+TEST_F(StoredProfile, WhatIsKeptForANewerVersionGivesWayToASaveThatCanBeReadBack) {
+    Balance().SoftMoney = 321;
+    Balance().newerKeys = KeptJson(nlohmann::ordered_json{{"zpad", std::string(ProfileFile::kMostBytesToRead, 'x')}});
+    Quit();
+    EXPECT_THAT(log.TakeErrors(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("more than is read back"))));
+    EXPECT_LE(fs::file_size(ProfileFile::Path()), ProfileFile::kMostBytesToRead);
+    LaunchToLobby();
+    EXPECT_EQ(Balance().SoftMoney, 321);
 }
 
 TEST_F(StoredProfile, GapsAndUnknownIdsLeaveAPlayableProfile) {

@@ -10,6 +10,14 @@
 
 namespace Zorvane {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;  // and far too slow for a frame's time to mean anything
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Keeps the log quiet and collects its errors.
 class LogCapture : public Object {
 public:

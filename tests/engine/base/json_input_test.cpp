@@ -127,5 +127,27 @@ TEST(JsonInput, AnyNumberIsTakenAsTheNearestWholeOneOfItsType) {
     }
 }
 
+// An ordered object keeps the order of the text, and a key that comes twice keeps its first place and its last value,
+// however wide the object: the wide one finds its keys another way.
+TEST(JsonInput, AKeyThatComesTwiceKeepsItsPlaceAndTakesTheLastValue) {
+    for (const int width : {3, 40}) {
+        std::string text = "{";
+        std::vector<std::string> keys;
+        for (int key = width; key > 0; --key) {
+            keys.push_back(fmt::format("k{}", key));
+            text += fmt::format(R"("k{}": {}, )", key, key);
+        }
+        text += R"("k1": "last", ")" + keys.front() + R"(": {"k1": 1, "k1": 2}})";
+
+        const nlohmann::ordered_json ordered = ParseOrderedJson(text);
+        std::vector<std::string> order;
+        for (const auto& [key, value] : ordered.items()) order.push_back(key);
+        EXPECT_EQ(order, keys) << width;
+        EXPECT_EQ(ordered["k1"], "last");
+        EXPECT_EQ(ordered[keys.front()], nlohmann::ordered_json({{"k1", 2}}));
+        EXPECT_EQ(ParseJson(text), nlohmann::json::parse(text)) << width;
+    }
+}
+
 }  // namespace
 }  // namespace Zorvane
