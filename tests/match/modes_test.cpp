@@ -144,6 +144,7 @@ TEST_F(ModesTest, ARunIsPaidAndSavedTheMomentItEnds) {
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
         LaunchToLobby();
+        Do("dismiss 3");  // the daily bonus, once the runs before have brought the level that it waits for
         PlayerBalance& balance = Core::Player->Balance();
         balance.Level = 1;
         const PlayerBalance before = balance;

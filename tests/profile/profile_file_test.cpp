@@ -524,7 +524,7 @@ TEST_F(StoredProfile, WhatIsKeptForANewerVersionGivesWayToASaveThatCanBeReadBack
     Balance().newerKeys = KeptJson(nlohmann::ordered_json{{"zpad", std::string(ProfileFile::kMostBytesToRead, 'x')}});
     Quit();
     EXPECT_THAT(log.TakeErrors(),
-                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("more than is read back"))));
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("would not be read back"))));
     EXPECT_LE(fs::file_size(ProfileFile::Path()), ProfileFile::kMostBytesToRead);
     LaunchToLobby();
     EXPECT_EQ(Balance().SoftMoney, 321);
