@@ -28,7 +28,7 @@ const fs::path kFlags = "/usr/share/flags/countries/16x11";
 const fs::path kIconShapes = "node_modules/@iconify-json/game-icons/icons.json";
 const std::pair<fs::path, fs::path> kFonts[] = {
     {"main.ttf", "node_modules/@expo-google-fonts/nunito/900Black/Nunito_900Black.ttf"},
-    {"cjk.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
+    {"cjk.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
     {"thai.otf", "/usr/share/fonts/opentype/tlwg/Loma-Bold.otf"},
 };
 
