@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "core/local_settings.h"
+#include "engine/canvas/font.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "engine/system/resources.h"
@@ -22,6 +23,17 @@ constexpr std::pair<std::string_view, Localization::PseudoLanguage> conformity[]
     {"de", German},      {"ja", Japanese},    {"ko", Korean},      {"th", Thai},          {"it", Italian},
     {"pl", Polish},      {"tr", Turkish},     {"vi", Vietnamese},  {"id", Indonesian},
 };
+
+// Each language written with Han characters wants the forms of its own.
+std::string_view FontLanguageOf(Localization::PseudoLanguage language) {
+    switch (language) {
+        case Japanese: return "ja";
+        case Korean: return "ko";
+        case ChineseS: return "zh-Hans";
+        case ChineseT: return "zh-Hant";
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -65,6 +77,7 @@ void Localization::Init() {
 void Localization::SetLanguage(PseudoLanguage newLang) {
     currentLang = newLang;
     lang = &langs[newLang];
+    Font::SetLanguage(FontLanguageOf(newLang));
     Core::LocalSettings->SetLanguage(static_cast<int>(newLang));
     OnLanguageChanged.Raise();
 }

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "core/global_events.h"
 #include "core/local_settings.h"
 #include "core/localization.h"
 #include "core/pool_controller.h"
 #include "core/scenes_loader.h"
+#include "engine/canvas/paragraph.h"
 #include "engine/scene/scene.h"
 #include "engine/system/device_settings.h"
 #include "profile/player_data.h"
@@ -72,6 +75,20 @@ TEST_F(Hub, TheFirstLaunchFixesTheLanguageAndAMissingKeyStandsForItself) {
     const std::string tags[] = {"one", "two"};
     EXPECT_EQ(Core::Localization->Get("%tag2, %tag", tags), "two, one");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Get key 1"), HasSubstr("not found value for key=")));
+}
+
+// What the language button does: each language of Han characters has a face of its own, and the others keep the
+// Simplified Chinese one, which they had before there were several.
+TEST_F(Hub, EachLanguageOfHanCharactersDrawsThemInAFaceOfItsOwn) {
+    LaunchToLobby();
+    const auto hanFaceIn = [](Localization::PseudoLanguage language) {
+        Core::Localization->SetLanguage(language);
+        return Paragraph("直").glyphs.front().face;
+    };
+    const std::set<uint16_t> faces{hanFaceIn(Localization::Japanese), hanFaceIn(Localization::Korean),
+                                   hanFaceIn(Localization::ChineseS), hanFaceIn(Localization::ChineseT)};
+    EXPECT_EQ(faces.size(), 4u);
+    EXPECT_EQ(hanFaceIn(Localization::German), hanFaceIn(Localization::ChineseS));
 }
 
 TEST_F(Hub, QuittingOrPausingWritesWhatWasNotYetSaved) {

@@ -28,7 +28,7 @@ const fs::path kFlags = "/usr/share/flags/countries/16x11";
 const fs::path kIconShapes = "node_modules/@iconify-json/game-icons/icons.json";
 const std::pair<fs::path, fs::path> kFonts[] = {
     {"main.ttf", "node_modules/@expo-google-fonts/nunito/900Black/Nunito_900Black.ttf"},
-    {"cjk.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
+    {"cjk.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
     {"thai.otf", "/usr/share/fonts/opentype/tlwg/Loma-Bold.otf"},
 };
 
@@ -123,13 +123,20 @@ void WriteAtlas(std::vector<Picture> pictures, const fs::path& output) {
     Write(output / "atlas.json", index.dump());
 }
 
+// Whenever the installed file differs from the copy, and not only when it is newer: packages keep the dates of their
+// files, so that another version, or another font in its place, may well be older than the copy.
+void CopyFont(const fs::path& source, const fs::path& copy) {
+    const auto time = fs::last_write_time(source);
+    if (fs::exists(copy) && fs::last_write_time(copy) == time && fs::file_size(copy) == fs::file_size(source)) return;
+    fs::copy_file(source, copy, fs::copy_options::overwrite_existing);
+    fs::last_write_time(copy, time);
+}
+
 void Build(const fs::path& checkout, const fs::path& output) {
     const fs::path cache = output / "cache";
     fs::create_directories(cache);
     fs::create_directories(output / "fonts");
-    for (const auto& [name, source] : kFonts) {
-        fs::copy_file(checkout / source, output / "fonts" / name, fs::copy_options::update_existing);
-    }
+    for (const auto& [name, source] : kFonts) CopyFont(checkout / source, output / "fonts" / name);
 
     const std::vector<Drawing> drawings = CollectDrawings(checkout / "content/sprites", checkout / kIconShapes);
     std::vector<Picture> pictures(drawings.size());

@@ -1,5 +1,7 @@
 #include "engine/canvas/font.h"
 
+#include <algorithm>
+
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
@@ -7,6 +9,7 @@
 #include <hb.h>
 
 #include "engine/base/parse.h"
+#include "engine/base/shutdown.h"
 #include "engine/system/resources.h"
 
 namespace Zorvane::Font {
@@ -14,11 +17,34 @@ namespace {
 
 struct Source {
     std::string_view path;
-    float thickening;  // in ems: brings a lighter font near the weight of the main one
+    int index;                  // of the face in its collection
+    std::string_view language;  // whose forms it gives the Han characters
+    float thickening;           // in ems: brings a lighter font near the weight of the main one
 };
 
-constexpr Source kSources[] = {{"fonts/main.ttf", 0}, {"fonts/thai.otf", 0.015f}, {"fonts/cjk.ttc", 0.04f}};
+constexpr float kHanThickening = 0.02f;
+// The main font, then the fonts for the scripts that it lacks. Han characters differ in form from one language to the
+// next, so the player's language chooses one of the faces that follow the Thai one, the first for any other language.
+constexpr Source kSources[] = {
+    {"fonts/main.ttf", 0, {}, 0},
+    {"fonts/thai.otf", 0, {}, 0.015f},
+    {"fonts/cjk.ttc", 2, "zh-Hans", kHanThickening},
+    {"fonts/cjk.ttc", 0, "ja", kHanThickening},
+    {"fonts/cjk.ttc", 1, "ko", kHanThickening},
+    {"fonts/cjk.ttc", 3, "zh-Hant", kHanThickening},
+};
 constexpr uint16_t kFaceCount = std::size(kSources);
+constexpr uint16_t kFirstHanFace = 2;
+
+struct Language {
+    uint16_t hanFace = kFirstHanFace;
+    int revision = 0;
+};
+
+Language language;
+
+const AtShutdown forgetLanguage([] { language = {.revision = language.revision + 1}; });
+
 constexpr float kSubpixels = 64;  // FreeType's lengths are 26.6 fixed point
 
 // Opens each font when a text first needs it. Fonts never change, so they stay open for the life of the process.
@@ -43,11 +69,12 @@ public:
         Face& face = faces[index];
         if (face.shaper) return face;
         const auto file = Resources::Locate(kSources[index].path);
-        if (!file || FT_New_Face(freeType, file->c_str(), 0, &face.outlines) != 0) {
-            throw ContentError(fmt::format("cannot open the font {}", kSources[index].path));
+        const Source& source = kSources[index];
+        if (!file || FT_New_Face(freeType, file->c_str(), source.index, &face.outlines) != 0) {
+            throw ContentError(fmt::format("cannot open face {} of the font {}", source.index, source.path));
         }
         hb_blob_t* blob = hb_blob_create_from_file(file->c_str());
-        hb_face_t* tables = hb_face_create(blob, 0);
+        hb_face_t* tables = hb_face_create(blob, source.index);
         face.shaper = hb_font_create(tables);
         hb_face_destroy(tables);
         hb_blob_destroy(blob);
@@ -67,10 +94,14 @@ Library& Faces() {
 }
 
 std::optional<uint16_t> FaceWith(char32_t character) {
-    for (uint16_t face = 0; face < kFaceCount; ++face) {
+    const auto has = [character](uint16_t face) {
         hb_codepoint_t glyph = 0;
-        if (hb_font_get_nominal_glyph(Faces()[face].shaper, character, &glyph)) return face;
+        return hb_font_get_nominal_glyph(Faces()[face].shaper, character, &glyph) != 0;
+    };
+    for (uint16_t face = 0; face < kFirstHanFace; ++face) {
+        if (has(face)) return face;
     }
+    if (has(language.hanFace)) return language.hanFace;
     return std::nullopt;
 }
 
@@ -81,6 +112,10 @@ void ShapeRun(std::u32string_view text, size_t begin, size_t end, uint16_t face,
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                         begin, static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    // A face made for one language may still hold the forms of the others, and gives them for a text in that one.
+    if (const std::string_view tag = kSources[face].language; !tag.empty()) {
+        hb_buffer_set_language(buffer.get(), hb_language_from_string(tag.data(), static_cast<int>(tag.size())));
+    }
     hb_buffer_guess_segment_properties(buffer.get());
     hb_shape(Faces()[face].shaper, buffer.get(), nullptr, 0);
 
@@ -110,6 +145,17 @@ GlyphPicture PictureOf(const FT_BitmapGlyphRec& glyph) {
 }
 
 }  // namespace
+
+void SetLanguage(std::string_view tag) {
+    const auto* chosen = std::find_if(kSources + kFirstHanFace, std::end(kSources),
+                                      [tag](const Source& source) { return source.language == tag; });
+    const auto face = static_cast<uint16_t>(chosen == std::end(kSources) ? kFirstHanFace : chosen - kSources);
+    if (face == language.hanFace) return;
+    language.hanFace = face;
+    ++language.revision;
+}
+
+int Revision() { return language.revision; }
 
 bool Has(char32_t character) { return FaceWith(character).has_value(); }
 

@@ -24,6 +24,12 @@ struct GlyphPicture {
     glm::ivec2 topLeft{0};  // from the pen, with y up
 };
 
+// The language of the texts, as a tag such as "ja", "ko", "zh-Hans" or "zh-Hant". Han characters take its forms;
+// those of any other language take the Simplified Chinese ones. A text shaped before a change keeps its glyphs.
+void SetLanguage(std::string_view tag);
+// Changes with every change of language that may shape a text differently.
+int Revision();
+
 bool Has(char32_t character);
 std::vector<Glyph> Shape(std::u32string_view text);
 // Grown by `outline` pixels on every side.

@@ -35,6 +35,9 @@ struct Text::Setting {
 
     explicit Setting(std::string_view text) : paragraph(text) {}
 
+    // A change of language may give the same text other glyphs.
+    bool IsCurrent() const { return fontRevision == Font::Revision(); }
+
     void Fit(const Conditions& wanted) {
         conditions = wanted;
         for (fontSize = wanted.largest;; fontSize = std::max(wanted.smallest, std::floor(fontSize * kShrinkStep))) {
@@ -46,6 +49,7 @@ struct Text::Setting {
     }
 
     Paragraph paragraph;
+    int fontRevision = Font::Revision();
     Conditions conditions;
     Paragraph::Lines block;
     float fontSize = 0;
@@ -69,8 +73,13 @@ bool Text::CanShow(std::string_view text) {
     return std::ranges::all_of(RichText(text).characters, [](char32_t c) { return c <= ' ' || Font::Has(c); });
 }
 
+const Text::Setting& Text::Shaped() const {
+    if (!setting || !setting->IsCurrent()) setting = std::make_unique<Setting>(text);
+    return *setting;
+}
+
 const Text::Setting& Text::SetIn(Vec2 box) const {
-    if (!setting) setting = std::make_unique<Setting>(text);
+    Shaped();
     const Setting::Conditions wanted{box, fontSize, shrink ? std::min(minFontSize, fontSize) : fontSize, wrap};
     if (setting->conditions != wanted) setting->Fit(wanted);
     return *setting;
@@ -78,8 +87,7 @@ const Text::Setting& Text::SetIn(Vec2 box) const {
 
 Vec2 Text::PreferredSize(float maxWidth) const {
     if (text.empty()) return {0, fontSize};
-    if (!setting) setting = std::make_unique<Setting>(text);
-    const Paragraph::Lines block = setting->paragraph.Break(wrap ? maxWidth / fontSize + kTolerance : kUnlimited);
+    const Paragraph::Lines block = Shaped().paragraph.Break(wrap ? maxWidth / fontSize + kTolerance : kUnlimited);
     return SizeOf(block) * fontSize;
 }
 

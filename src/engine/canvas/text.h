@@ -47,6 +47,7 @@ public:
 private:
     struct Setting;
 
+    const Setting& Shaped() const;
     const Setting& SetIn(Vec2 box) const;
     void DrawLayer(const Painter& painter, float grownBy, float loweredBy, bool isFace) const;
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <set>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/layout.h"
@@ -184,6 +186,45 @@ TEST_F(CanvasTest, TextWrapsInEveryScriptAndShrinksRatherThanSplitAWord) {
     label.shrink = false;
     EXPECT_TRUE(label.Overflows());
     EXPECT_FALSE(Text::CanShow("\U00013000"));
+}
+
+// Each of these characters is written otherwise in Japan than in China.
+TEST_F(CanvasTest, HanCharactersTakeTheFormsOfTheLanguageWhileLatinStaysInTheMainFont) {
+    const auto shapedIn = [](std::string_view language, std::string_view text) {
+        Font::SetLanguage(language);
+        return Paragraph(text).glyphs;
+    };
+    const auto outline = [](const Font::Glyph& glyph) { return Font::Rasterize(glyph, 64, 0).bitmap.pixels; };
+    for (const char* character : {"直", "骨", "角", "今", "写", "述"}) {
+        SCOPED_TRACE(character);
+        const auto japanese = shapedIn("ja", fmt::format("A{}", character));
+        const auto chinese = shapedIn("zh-Hans", fmt::format("A{}", character));
+        ASSERT_EQ(japanese.size(), 2u);
+        ASSERT_EQ(chinese.size(), 2u);
+        EXPECT_EQ(japanese[0].face, 0);
+        EXPECT_EQ(chinese[0].face, 0);
+        EXPECT_EQ(japanese[0].index, chinese[0].index);
+        EXPECT_NE(japanese[1].face, chinese[1].face);
+        EXPECT_TRUE(outline(japanese[1]) != outline(chinese[1])) << "the same outline in both";
+    }
+
+    std::set<uint16_t> faces;
+    for (const char* language : {"ja", "ko", "zh-Hans", "zh-Hant"}) faces.insert(shapedIn(language, "直")[0].face);
+    EXPECT_EQ(faces.size(), 4u);
+    EXPECT_EQ(shapedIn("de", "直")[0].face, shapedIn("zh-Hans", "直")[0].face);
+    EXPECT_EQ(shapedIn("ja", "ไทย")[0].face, shapedIn("de", "ไทย")[0].face);
+}
+
+// A label keeps its text across a change of language, as a name does, and is shaped anew all the same.
+TEST_F(CanvasTest, ALabelTakesTheFormsOfANewLanguageAtOnce) {
+    Font::SetLanguage("ja");
+    Show(R"(<r name="label" anchor="fill"><Text text="直角" fontSize="300" outline="0" shadow="0"/></r>)");
+    const auto picture = [&] { return engine->TakeScreenshot().picture.pixels; };
+    const auto japanese = picture();
+    Font::SetLanguage("zh-Hans");
+    EXPECT_TRUE(picture() != japanese) << "still in the Japanese forms";
+    Font::SetLanguage("ja");
+    EXPECT_TRUE(picture() == japanese) << "not back in the Japanese forms";
 }
 
 TEST_F(CanvasTest, TagsColourTextButAPlayersNameIsShownAsTyped) {
