@@ -42,9 +42,9 @@ Quality ChestsData::GetRandomQualityForCase(MoneyType keyType) const {
     return DrawQuality(GetChestData(keyType));
 }
 
-Quality ChestsData::GetRandomQualityForCasePreview(MoneyType keyType) const {
-    return DrawQuality(FindBy(chestsPreviews, &ChestData::keyType, keyType));
-}
+// The strip draws by the very odds of the chest it stands for, so that it shows each quality as often as that chest
+// gives it, first chests included.
+Quality ChestsData::GetRandomQualityForCasePreview(MoneyType keyType) const { return GetRandomQualityForCase(keyType); }
 
 EquipItemContainer ChestsData::GetRandomItemByQuality(Quality quality) const {
     while (quality > Quality::q1 && itemsByQuality[quality].empty()) quality = Quality{static_cast<int>(quality) - 1};

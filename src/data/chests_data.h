@@ -33,7 +33,6 @@ class ChestsData {
 public:
     ChestData chest2ForFirstGames;
     std::vector<ChestData> chests;
-    std::vector<ChestData> chestsPreviews;  // what flickers past while a chest opens
     std::vector<PlayerEquipmentItem> FirstRewardsForChest1;
     Reward simpleQuestReward, lastQuestReward;
 
@@ -42,6 +41,7 @@ public:
     const ChestData* GetChestData(MoneyType keyType) const;
     // A player's first few chests of the second kind have odds of their own.
     Quality GetRandomQualityForCase(MoneyType keyType) const;
+    // What flickers past on the strip while a chest waits to be opened: as likely as from the chest itself.
     Quality GetRandomQualityForCasePreview(MoneyType keyType) const;
     // Of that quality, or the next lower one that has anything.
     EquipItemContainer GetRandomItemByQuality(Quality quality) const;

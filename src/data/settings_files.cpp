@@ -178,7 +178,6 @@ static void Describe(CatalogueReader& in, PlayerEquipmentItem& item) {
 static void Describe(CatalogueReader& in, ChestsData& chests) {
     in.Required("chest2ForFirstGames", chests.chest2ForFirstGames);
     in.Required("chests", chests.chests);
-    in.Required("chestsPreviews", chests.chestsPreviews);
     in.Required("FirstRewardsForChest1", chests.FirstRewardsForChest1);
     in.Required("simpleQuestReward", chests.simpleQuestReward);
     in.Required("lastQuestReward", chests.lastQuestReward);

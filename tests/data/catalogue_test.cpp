@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/system/device_settings.h"
@@ -104,6 +105,42 @@ TEST_F(CatalogueRules, AChestStepsDownToAQualityThatHasItems) {
     for (EquipItemData& item : Catalogue().Equip.items) item.quality = Quality::q2;
     Settings().Chests.Init();
     EXPECT_TRUE(Settings().Chests.GetRandomItemByQuality(Quality::q4).equipItem);
+}
+
+// What flickers past on a chest's strip comes as often as it comes out of that chest, for a player's first chests of
+// the second kind, whose odds are their own, as for every later chest.
+TEST_F(CatalogueRules, TheChestStripShowsEachQualityAsOftenAsTheChestGivesIt) {
+    const ChestsData& chests = Settings().Chests;
+    using Shares = std::map<Quality, double>;
+    const auto sharesOf = [](const ChestData& chest) {
+        Shares shares;
+        double total = 0;
+        for (const ChestDropTypeByQuality& drop : chest.chances) total += drop.chance;
+        for (const ChestDropTypeByQuality& drop : chest.chances) shares[drop.q] += drop.chance / total;
+        return shares;
+    };
+    struct Case {
+        MoneyType key;
+        int64_t secondKindOpened;
+        Shares given;
+    };
+    const Case cases[] = {
+        {MoneyType::Key1, 0, sharesOf(*chests.GetChestData(MoneyType::Key1))},
+        {MoneyType::Key2, 0, {{Quality::q3, 1.0}}},
+        {MoneyType::Key2, 3, sharesOf(chests.chest2ForFirstGames)},
+        {MoneyType::Key2, 5, sharesOf(*chests.GetChestData(MoneyType::Key2))},
+    };
+    constexpr int kDraws = 200'000;
+    for (const auto& [key, opened, given] : cases) {
+        Player().Stats().Chest2Opened = opened;
+        std::map<Quality, int> shown;
+        for (int draw = 0; draw < kDraws; ++draw) ++shown[chests.GetRandomQualityForCasePreview(key)];
+        for (const Quality quality : {Quality::q1, Quality::q2, Quality::q3, Quality::q4, Quality::q5}) {
+            EXPECT_NEAR(static_cast<double>(shown[quality]) / kDraws, given.contains(quality) ? given.at(quality) : 0.0,
+                        0.005)
+                << EnumName(key) << " after " << opened << " of the second kind, " << EnumName(quality);
+        }
+    }
 }
 
 TEST_F(CatalogueRules, AnOfferRunsFromItsFirstShowingUntilItExpiresOrIsPointless) {
