@@ -147,6 +147,7 @@ private:
     Routine waitForConsent();
     void onPreloadSceneLoaded();
     Routine preload();
+    Routine readProfile();
     Routine createServices();
     void authenticate(bool inBackground);
     void onAuthComplete(bool success);

@@ -38,6 +38,7 @@
 #include "services/periodic_ads.h"
 #include "services/time_manager.h"
 #include "ui/lobby/home/lobby_auto_actions.h"
+#include "ui/popups/ui_loader.h"
 #include "ui/ui_core.h"
 
 // The work is spread over frames, so that the loading screen keeps moving.
@@ -157,7 +158,7 @@ Routine Core::preload() {
     co_await GameSettings->Init();
     co_await Frames(3);
 
-    co_await Player->LoadLocal();
+    co_await readProfile();
     co_await NextFrame();
     Player->Init();
     Player->OnChanged.Subscribe(this, &Core::onPlayerDataChanged);
@@ -171,6 +172,16 @@ Routine Core::preload() {
     Ads->StartAdsLoading();
     co_await createServices();
     Connect();
+}
+
+// Nothing may go on to the lobby, the store or a match on a profile that the read then replaces, so the start waits
+// for it however long it takes, and says why on the loading screen.
+Routine Core::readProfile() {
+    const Ref<UILoader> loading = Scene::Find<UILoader>();
+    co_await Player->LoadLocal([loading] {
+        if (loading) loading->ShowReadingProgress(true);
+    });
+    if (loading) loading->ShowReadingProgress(false);
 }
 
 Routine Core::createServices() {

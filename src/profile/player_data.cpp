@@ -15,7 +15,7 @@ namespace Zorvane {
 namespace {
 
 constexpr std::string_view kChangedFieldsSetting = "changedFields";
-constexpr int kMaxSecondsToRead = 3;
+constexpr int kSecondsOfAQuickRead = 3;
 
 std::string DrawPlayerName() {
     RandomStream random(Clock::UtcTicks());
@@ -43,7 +43,6 @@ std::string PlayerData::HeldName(std::string_view name, std::string_view whose) 
 
 void PlayerData::CallOnChanged(PlayerDataField part) {
     addChangedFields(part);
-    changedSinceDefaults = true;
     int64_t& version = Balance().v;
     if (version < PlayerBalance::kLastVersion) ++version;
     OnChanged.Raise();
@@ -96,7 +95,7 @@ void PlayerData::LogInfo(std::string_view tag) {
 
 void PlayerData::SetDefaults() {
     file.Close();
-    saveRequested = readerIsLate = changedSinceDefaults = false;
+    saveRequested = false;
     EquipmentSave.reset();
     BalanceSave.reset();
     PlayerName = DrawPlayerName();
@@ -109,33 +108,20 @@ void PlayerData::CopyPlayerFrom(PlayerData& from) {
     newerKeys = from.newerKeys;
 }
 
-Routine PlayerData::LoadLocal() {
+Routine PlayerData::LoadLocal(std::function<void()> whenSlow) {
     file.StartReading(ProfileJson::ReadAsStored);
-    for (int waits = 0; waits < kMaxSecondsToRead; ++waits) {
+    for (int seconds = 1;; ++seconds) {
         co_await Seconds(1);
-        if (file.IsReading()) continue;
-        TakeOverStoredProfile();
-        co_return;
-    }
-    Log::Warning("The profile is slow to read; nothing is saved until it has been");
-    readerIsLate = true;
-}
-
-bool PlayerData::TakeOverStoredProfile() {
-    bool taken = false;
-    file.FinishReading([&](PlayerData& stored) {
-        ProfileJson::Repair(stored);
-        // A read that ended late may find the backend's copy or what was earned since in the defaults' place.
-        if (changedSinceDefaults && !IsOlderThan(stored.Version())) {
-            Log::Info("The profile read late (version {}) is older than the one held (version {}), which replaces it",
-                      stored.Version(), Version());
-            saveRequested = true;
-            return;
+        if (!file.IsReading()) break;
+        if (seconds == kSecondsOfAQuickRead) {
+            Log::Warning("The profile is slow to read; the game waits for it");
+            if (whenSlow) whenSlow();
         }
+    }
+    file.FinishReading([this](PlayerData& stored) {
+        ProfileJson::Repair(stored);
         CopyPlayerFrom(stored);
-        taken = true;
     });
-    return taken;
 }
 
 void PlayerData::SaveLocal() {
@@ -144,10 +130,6 @@ void PlayerData::SaveLocal() {
 }
 
 void PlayerData::UpdateLocal() {
-    if (readerIsLate && !file.IsReading()) {
-        readerIsLate = false;
-        if (TakeOverStoredProfile()) CallOnChanged(PlayerDataField::None);
-    }
     if (file.TakeFailure()) saveRequested = true;
     if (saveRequested && file.IsReadyToWrite()) {
         saveRequested = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,8 +64,8 @@ public:
     PlayerStats& Stats() { return Balance().Stats; }
     SkinsUpgrades& Skins() { return Balance().SkinsUpgrades; }
     int64_t Version() { return Balance().v; }
-    // The one rule by which a profile kept elsewhere, the backend's copy or a file read late, replaces this one: only
-    // a higher version does.
+    // The rule by which the backend's copy of this profile replaces it: only a higher version does. The counter orders
+    // copies of one history, and says nothing of which of two unrelated profiles holds more.
     bool IsOlderThan(int64_t version) { return Version() < version; }
     void SetVersion(int64_t version) { Balance().v = version; }
 
@@ -80,11 +81,14 @@ public:
 
     // The file. Nothing is written from `SetDefaults` or `DeleteLocal` until the next `LoadLocal` has read it.
     void SetDefaults();
-    Routine LoadLocal();
+    // Ends once the file has been read, however long that takes: all that was done meanwhile would be done on a
+    // profile that the read then replaces. A read that fails ends it too, and keeps the defaults. `whenSlow`, which may
+    // be empty, is called once should the read take more than a few seconds.
+    Routine LoadLocal(std::function<void()> whenSlow = nullptr);
     void Init() { Initialized = true; }
     // Writes on a worker, now or as soon as it can, and tries again after a failure.
     void SaveLocal();
-    // Once a frame; sees saves through, and takes over a profile whose reading outlasted `LoadLocal`.
+    // Once a frame; sees saves through.
     void UpdateLocal();
     // For a quit or a pause: returns once every change, recorded or not, is on disk or has failed to get there.
     void FlushLocal();
@@ -136,14 +140,11 @@ public:
 
 private:
     void initChangedFields();
-    bool TakeOverStoredProfile();
 
     std::optional<std::vector<std::string>> changedFields;  // read from the device settings on first use
 
     ProfileFile file;
     bool saveRequested = false;
-    bool readerIsLate = false;
-    bool changedSinceDefaults = false;  // until then, a profile that is read replaces the defaults whatever its version
 };
 
 }  // namespace Zorvane

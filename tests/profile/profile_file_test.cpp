@@ -14,9 +14,11 @@
 
 #include "core/build_settings.h"
 #include "core/string_cipher.h"
+#include "engine/system/device_settings.h"
 #include "engine/system/files.h"
 #include "engine/system/worker.h"
 #include "platform/platform.h"
+#include "profile/miner_manager.h"
 #include "profile/profile_json.h"
 #include "support/engine_test.h"
 #include "support/lobby_test.h"
@@ -135,7 +137,7 @@ class ProfileOnDisk : public EngineTest {
 protected:
     void StartLoading() {
         player.SetDefaults();
-        Node::Create("loader")->AddComponent<Component>()->StartRoutine(player.LoadLocal());
+        Node::Create("loader")->AddComponent<Component>()->StartRoutine(LoadNoting(&player, &slowReads, &loaded));
     }
     void Load() {
         StartLoading();
@@ -152,6 +154,14 @@ protected:
 
     const fs::path path = ProfileFile::Path();
     PlayerData player;
+    int slowReads = 0;
+    bool loaded = false;
+
+private:
+    static Routine LoadNoting(PlayerData* player, int* slowReads, bool* loaded) {
+        co_await player->LoadLocal([slowReads] { ++*slowReads; });
+        *loaded = true;
+    }
 };
 
 TEST(PlayerName, AnyNameFromOutsideKeepsToTheNameFieldAndEndsOnAWholeCharacter) {
@@ -241,32 +251,27 @@ TEST_F(ProfileOnDisk, AFullDiskLosesNothingAndTheSaveIsTriedAgain) {
     EXPECT_EQ(Stored()["BalanceSave"]["hm"], 99);
 }
 
-TEST_F(ProfileOnDisk, ALateReaderHoldsSavesAndItsProfileWins) {
+TEST_F(ProfileOnDisk, ASlowReadIsWaitedForHoweverLongAndHoldsSavesTillItEnds) {
     data.Write("zodidi", Enciphered(kFullProfile));
     StalledDisk disk;
     StartLoading();
-    RunSeconds(4);
+    RunSeconds(2.5f);
+    EXPECT_EQ(slowReads, 0);
+    RunSeconds(60);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(slowReads, 1);
     player.SaveLocal();
     player.FlushLocal();
     EXPECT_EQ(Stored(), json::parse(kFullProfile));
 
     disk.Release();
-    Settle();
+    Settle(1.1f);
+    EXPECT_TRUE(loaded);
     EXPECT_EQ(player.Balance().HardMoney, 12);
-    EXPECT_EQ(Stored()["BalanceSave"]["hm"], 12);
-    EXPECT_EQ(Stored()["Version"], 71);  // saved once it had been read
-}
-
-// Nothing has changed the defaults, so a profile of no higher version loses nothing by replacing them.
-TEST_F(ProfileOnDisk, ALateReaderReplacesTheDefaultsWhateverItsVersion) {
-    data.Write("zodidi", Enciphered(R"({"PlayerName": "Ann", "BalanceSave": {"v": 0, "sm": 5}})"));
-    StalledDisk disk;
-    StartLoading();
-    RunSeconds(4);
-    disk.Release();
+    player.CallOnChanged(PlayerDataField::Balance);
+    player.SaveLocal();
     Settle();
-    EXPECT_EQ(player.PlayerName, "Ann");
-    EXPECT_EQ(player.Balance().SoftMoney, 5);
+    EXPECT_EQ(Stored()["Version"], 71);
 }
 
 TEST_F(ProfileOnDisk, AFileFarLargerThanAnyProfileIsSetAsideUnread) {
@@ -323,7 +328,15 @@ TEST_F(ProfileOnDisk, ThePassPhraseIsASettingThatTheEnvironmentOverrides) {
     EXPECT_NO_THROW(StringCipher::Decrypt(ReadFile(path).value(), "a phrase of our own"));
 }
 
-using StoredProfile = LobbyTest;
+class StoredProfile : public LobbyTest {
+protected:
+    // As `LaunchToLobby` does, but without waiting for the lobby.
+    void LaunchAs(bool launchedBefore) {
+        Launch();
+        DeviceSettings::SetInt("cons", 1);
+        launchedBefore ? DeviceSettings::SetInt("fs", 1) : DeviceSettings::Remove("fs");
+    }
+};
 
 TEST_F(StoredProfile, ChangesThatNobodyRecordedSurviveAPauseAndAQuit) {
     Balance().SpellBook.UnlockSpell("fireball");
@@ -370,7 +383,7 @@ TEST_F(StoredProfile, ASaveThatCannotBeReadIsTheProfileAgainOnceItCan) {
     EXPECT_EQ(Balance().SoftMoney, 777);
 }
 
-TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
+TEST_F(StoredProfile, AReadThatNeverEndsKeepsTheGameLoadingAndNeverHoldsUpTheQuit) {
     Balance().SoftMoney = 777;
     Player().CallOnChanged(PlayerDataField::Balance);
     Quit();
@@ -379,7 +392,7 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
     ASSERT_TRUE(saved);
     StalledDisk disk;
 
-    // Should the game wait for the read after all, this ends it, so that the test fails instead of hanging.
+    // Should the quit wait for the read, this ends it, so that the test fails instead of hanging.
     std::atomic<bool> released = false;
     std::jthread watchdog([&](std::stop_token done) {
         for (int tenths = 0; tenths < 600; ++tenths) {
@@ -390,11 +403,9 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
         StalledDisk::Release();
     });
 
-    LaunchToLobby();
-    EXPECT_EQ(Balance().SoftMoney, 0);
-    Balance().SoftMoney = 5;
-    Player().CallOnChanged(PlayerDataField::Balance);
-    Do("run 1\npause 1");
+    LaunchAs(true);
+    Do("run 30\npause 1");
+    EXPECT_EQ(Do("state")["scene"], "Preload");
     const auto start = std::chrono::steady_clock::now();
     Quit();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
@@ -411,48 +422,69 @@ TEST_F(StoredProfile, AReadThatNeverEndsHoldsSavesAndNeverHoldsUpTheQuit) {
     EXPECT_EQ(ThreadCount(), 1);
 }
 
-// A read that outlasts its wait lands after the login, when the game may hold a newer profile than the file: the
-// backend's, and what was earned since. The one read late is taken as a backend copy is, only when its version is
-// higher, and the loser never stays on disk.
-TEST_F(StoredProfile, AReadThatLandsLateIsTakenOnlyWhenItIsNewer) {
+// However long the disk takes, the start waits for the save: a purchase made on the defaults meanwhile would be lost
+// once the save landed, a backend copy taken instead would be written over it, and a veteran would be taken for a
+// newcomer.
+TEST_F(StoredProfile, ASlowReadHoldsTheStartAndThePlayerGoesOnFromTheSave) {
+    constexpr int kHero = 15;
+    constexpr const char* kHeroProduct = "zorvane.hero_15";
     const struct {
-        int copyAhead;  // versions of the backend's copy past the file's
-        bool fileWins;
-    } cases[] = {{5, false}, {-20, true}};
-    for (const auto& [copyAhead, fileWins] : cases) {
-        SCOPED_TRACE(copyAhead);
-        Balance().SoftMoney = 777;
-        Balance().HardMoney = 12;
-        Balance().v += 20;
+        const char* who;
+        int64_t fileVersion;
+        int64_t copyVersion;  // of a backend copy without the hero, or 0 for none
+        bool launchedBefore;  // as far as the device remembers
+    } cases[] = {
+        {"a veteran", 206, 0, true},
+        {"a veteran whose backend copy is older than the save", 20, 15, true},
+        {"a veteran whose device forgot the first launch", 206, 0, false},
+    };
+    const fs::path path = data.path / "zodidi";
+    for (const auto& [who, fileVersion, copyVersion, launchedBefore] : cases) {
+        SCOPED_TRACE(who);
+        Quit();
+        for (const auto& entry : fs::directory_iterator(data.path)) fs::remove_all(entry.path());
+        LaunchToLobby();
+        Player().UnlockSkin(kHero, "test");
+        Balance().Stats.AddPurchasedProduct(kHeroProduct);
+        if (copyVersion > 0) {
+            PlayerBalance copy = Balance();
+            copy.v = copyVersion;
+            std::erase(copy.Skins, kHero);
+            copy.Stats.purchasedProducts.clear();
+            Platform::Services.backend->UpdateUserData(
+                {{"Balance", ProfileJson::Write(copy)}}, [] {}, nullptr);
+        }
+        Player().SetVersion(fileVersion - 1);
         Player().CallOnChanged(PlayerDataField::Balance);
-        const int64_t fileVersion = Player().Version();
-        PlayerBalance copy = Balance();
-        copy.v = fileVersion + copyAhead;
-        copy.SoftMoney = 1;
-        copy.HardMoney = 555;
-        Platform::Services.backend->UpdateUserData(
-            {{"Balance", ProfileJson::Write(copy)}}, [] {}, nullptr);
-        Do("run 0.1");
+        Do("run 0.5");
         Quit();
         ASSERT_EQ(Stored()["Version"], fileVersion);
+        const std::optional<std::string> saved = ReadFile(path);
 
         StalledDisk disk;
-        LaunchToLobby();
-        EXPECT_EQ(Balance().HardMoney, 555);
-        Player().AddMoney(MoneyType::Soft, 3, "test", "test");
-        disk.Release();
-        // The game goes on at its own pace, and saves once the read has landed.
-        for (int tenths = 0; tenths < 100 && Stored()["Version"] == fileVersion; ++tenths) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Do("run 0.1");
-        }
-        Do("run 1\npause 1");
+        LaunchAs(launchedBefore);
+        Do("run 20");
+        EXPECT_EQ(Do("state")["scene"], "Preload");
+        EXPECT_THAT(Do("buttons")["buttons"], testing::IsEmpty());
+        EXPECT_THAT(Do("texts")["texts"], testing::Contains("Reading your progress..."));
+        EXPECT_EQ(ReadFile(path), saved);
+        if (launchedBefore && copyVersion == 0) Look("loading_slow_read");
 
-        EXPECT_EQ(Balance().SoftMoney, fileWins ? 777 : 4);
-        EXPECT_EQ(Balance().HardMoney, fileWins ? 12 : 555);
-        EXPECT_GT(Player().Version(), std::max(fileVersion, copy.v));
-        EXPECT_EQ(Stored()["BalanceSave"]["sm"], Balance().SoftMoney);
-        EXPECT_EQ(Stored()["Version"], Player().Version());
+        disk.Release();
+        Do("until uiState Lobby 30\nrun 0.5");
+        EXPECT_TRUE(Player().HasSkin(kHero));
+        EXPECT_THAT(Balance().Stats.purchasedProducts, testing::Contains(kHeroProduct));
+        EXPECT_GT(Player().Version(), fileVersion);
+        Tap("UILobby/minerBtn");
+        Tap("UIMiner/buyBtn");
+        Tap("Store/buy");
+        Do("run 1");
+        ASSERT_TRUE(Core::MinerManager->IsActive());
+
+        LaunchToLobby();
+        EXPECT_TRUE(Player().HasSkin(kHero));
+        EXPECT_THAT(Balance().Stats.purchasedProducts, testing::Contains(kHeroProduct));
+        EXPECT_TRUE(Core::MinerManager->IsActive());
     }
 }
 
