@@ -25,6 +25,7 @@ void ButtonMiner::Init() {
 
 void ButtonMiner::OnFrame(float dt) {
     if (!updateTimer.Tick(dt)) return;
+    Core::MinerManager->UpdateRestoreByType();
     const int64_t inside = Core::MinerManager->CrystalsInside();
     const int room = Core::GameSettings->Miner.maxMinerChest;
     const bool digging = Core::MinerManager->IsActive();
