@@ -194,14 +194,25 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     TapTwice("UIMiner/claimReward");
     AcceptReward();
 
-    // When the run's time is up, what it dug waits to be claimed, and only then is another one for sale.
+    // When the run's time is up, what it dug waits to be claimed, the lobby's button says so, and only then is another
+    // run for sale.
     Do(fmt::format("clock {}\nrun 1.1", rules.minerDurationSec));
     EXPECT_TRUE(Reads(fmt::format("{0}/{0}", rules.maxMinerChest)));
     EXPECT_FALSE(CanTap("UIMiner/buyBtn"));
+    Tap("UIMiner/btnClose");
+    Do("run 1.1");
+    Node* button = Core::UI->lobby->node->Find("minerBtn");
+    EXPECT_TRUE(button->Find("full")->IsActiveInHierarchy());
+    Shot("lobby_miner_chest_after_the_run");
+    Tap("UILobby/minerBtn");
     TapTwice("UIMiner/claimReward");
     AcceptReward();
     Do("clock 86400\nrun 1.1");
     EXPECT_TRUE(CanTap("UIMiner/buyBtn"));
+    Tap("UIMiner/btnClose");
+    Do("run 1.1");
+    EXPECT_FALSE(button->Find("full")->IsActiveInHierarchy());
+    EXPECT_FALSE(button->Find("counter")->IsActiveInHierarchy());
     EXPECT_EQ(Balance().HardMoney, gems + 2 * rules.maxMinerChest + 3);
 
     // A run delivered again, as a store may deliver a purchase twice, first pays what the one before has dug.
