@@ -10,7 +10,6 @@
 #include "engine/system/log.h"
 #include "profile/miner_manager.h"
 #include "profile/player_data.h"
-#include "services/time_manager.h"
 #include "ui/lobby/heroes/ui_skins.h"
 #include "ui/popups/ui_reward_popup.h"
 #include "ui/ui_core.h"
@@ -126,9 +125,7 @@ Shown Grant(const Reward& reward, std::string_view item) {
         case Miner:
             // A run bought again, as a store may deliver a purchase twice, first hands over what the last one dug.
             if (Core::MinerManager) Core::MinerManager->Collect();
-            balance.MinerStart = TimeManager::StampPaid(Clock::UtcTicks());
-            balance.MinerClockSeen = std::max(balance.MinerClockSeen, balance.MinerStart);
-            balance.MinerLastClaim = balance.MinerTotalCollected = 0;
+            MinerManager::Begin(balance, Clock::UtcTicks());
             player.CallOnChanged(PlayerDataField::Balance);
             return {};
         case Vip:

@@ -43,8 +43,9 @@ struct PlayerBalance {
 
     int64_t MinerStart = 0, MinerLastClaim = 0;  // UTC ticks
     int64_t MinerTotalCollected = 0;
-    // The time on the clock, in UTC ticks, when the miner was last stamped: none of its stamps can lie later. A profile
-    // from before it was kept takes it from the stamps as it is read.
+    // The time on the clock, in UTC ticks, when the miner was last stamped: no claim can lie later, though the purchase
+    // can, when a clock set back behind it stamped a claim since. A profile from before it was kept takes it from the
+    // stamps as it is read.
     int64_t MinerClockSeen = 0;
 
     PlayerTimers Timers;

@@ -10,8 +10,8 @@
 #include "data/weapons_data.h"
 #include "engine/base/json_input.h"
 #include "engine/system/log.h"
+#include "profile/miner_manager.h"
 #include "profile/player_data.h"
-#include "services/time_manager.h"
 
 namespace Zorvane::ProfileJson {
 namespace {
@@ -428,17 +428,7 @@ void BringIntoRange(PlayerBalance& balance) {
         Hold(*sum, kNoLeastSum, kLargestSum, what);
     }
     Hold(balance.v, 0, PlayerBalance::kLastVersion, "version");
-    // A save from before the miner kept the clock's time, or with one past any date, takes it from the stamps, and none
-    // lies later.
-    if (balance.MinerClockSeen > TimeManager::kLastTime) {
-        Log::Error("The profile's time of the miner's last stamp, {}, is past any date and taken from the stamps",
-                   balance.MinerClockSeen);
-        balance.MinerClockSeen = 0;
-    }
-    if (balance.MinerClockSeen <= 0) balance.MinerClockSeen = std::max(balance.MinerStart, balance.MinerLastClaim);
-    Hold(balance.MinerClockSeen, 0, TimeManager::kLastTime, "time of the miner's last stamp");
-    Hold(balance.MinerStart, 0, balance.MinerClockSeen, "start of the miner's run");
-    Hold(balance.MinerLastClaim, 0, balance.MinerClockSeen, "miner's last claim");
+    MinerManager::HoldStamps(balance);
     const int leagues = Core::GameData ? static_cast<int>(Core::GameData->Worlds.leagues.size()) : kLargestCount;
     Hold(balance.currentLeague, 0, leagues - 1, "league");
 

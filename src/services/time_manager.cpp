@@ -57,26 +57,6 @@ int64_t TimeManager::SincePaid(int64_t stamp, int64_t now) {
     return now - std::max<int64_t>(0, stamp);
 }
 
-bool TimeManager::FollowClock(std::span<int64_t* const> stamps, int64_t& clockSeen, int64_t now) {
-    if (!IsRightTime(now)) return false;
-    bool moved = false, wentBack = false;
-    for (int64_t* stamp : stamps) {
-        if (*stamp > 0 && !IsRightTime(*stamp)) {
-            *stamp = now;
-            moved = true;
-        } else if (*stamp > now && *stamp - now > kFurthestAhead) {
-            // Never to later than now, whatever the time kept beside it says.
-            *stamp -= std::max(clockSeen - now, *stamp - now);
-            moved = wentBack = true;
-        }
-    }
-    if (!moved) return false;
-    if (wentBack) clockSeen = now;
-    for (const int64_t* stamp : stamps) clockSeen = std::max(clockSeen, *stamp);
-    clockSeen = std::max(clockSeen, now);
-    return true;
-}
-
 bool TimeManager::IsLaterDay(int64_t time, int64_t dayId) {
     const std::optional<sys_days> last = DayOfId(dayId);
     const sys_days today = DayOf(time);

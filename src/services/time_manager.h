@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <span>
 
 #include "engine/scene/component.h"
 #include "engine/system/clock.h"
@@ -54,12 +53,6 @@ public:
     static int64_t LeftPaid(int64_t stamp, int64_t period, int64_t now) {
         return period - std::min(period, SincePaid(stamp, now));
     }
-    // Brings paid stamps (0 is none) to a right time: those made while the clock was wrong take the time now, and those
-    // that a clock years ahead left more than `kFurthestAhead` ahead of now move back by as much as the clock went back
-    // since `clockSeen`, the time on the clock when they were last stamped, so that what passed between them stays
-    // passed. A stamp less far ahead stays, and waits for the clock, so that no hour is paid twice for a clock set
-    // forward and back. Returns whether any moved.
-    static bool FollowClock(std::span<int64_t* const> stamps, int64_t& clockSeen, int64_t now);
     // Whether `time` falls on a later day than the day of that id. An id that names no day counts as none taken.
     static bool IsLaterDay(int64_t time, int64_t dayId);
 

@@ -19,6 +19,7 @@
 #include "profile/miner_manager.h"
 #include "profile/profile_file.h"
 #include "profile/profile_json.h"
+#include "services/time_manager.h"
 #include "support/lobby_journey.h"
 #include "ui/lobby/progress/ui_trophy_road.h"
 #include "ui/ui_core.h"
@@ -342,6 +343,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     json purchases(ProfileJson::kLongestList, "none");
     purchases.push_back("kept 1");
     purchases.push_back("kept 2");
+    const int64_t day = 24 * 3600 * Clock::kTicksPerSecond, inFiveYears = config.utcTicks + 5 * 365 * day;
     const Damage damages[] = {
         {.name = "a league past the last",
          .balance = {{"l", 3}},
@@ -599,6 +601,27 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_EQ(miner.CrystalsInside(), 0);
                  MoveClock(3 * Core::GameSettings->Miner.restorePeriodSec * Clock::kTicksPerSecond);
                  EXPECT_EQ(miner.CrystalsInside(), 3);
+             }},
+        // Only the time of the miner's last stamp tells how far the clock went back since, and that can be no further
+        // than to the run's purchase.
+        {.name = "the time of the miner's last stamp at the last date, and its stamps five years ahead",
+         .balance = {{"h", inFiveYears}, {"p", inFiveYears}, {"mc", TimeManager::kLastTime}},
+         .check =
+             [&](PlayerData& player) {
+                 EXPECT_TRUE(Core::MinerManager->IsActive());
+                 EXPECT_EQ(player.Balance().MinerStart, inFiveYears);
+                 EXPECT_EQ(Core::MinerManager->CrystalsInside(), Core::GameSettings->Miner.maxMinerChest);
+             }},
+        // Dug since that time, and not since a claim that no clock can have stamped.
+        {.name = "a miner's claim later than the time of its last stamp",
+         .balance = {{"h", config.utcTicks - 2 * day},
+                     {"p", config.utcTicks + 100 * day},
+                     {"mc", config.utcTicks - day}},
+         .error = "miner's last claim",
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_EQ(Core::MinerManager->CrystalsInside(), Core::GameSettings->Miner.maxMinerChest);
+                 EXPECT_LT(player.Balance().MinerLastClaim, Clock::UtcTicks());
              }},
         {.name = "a copy on the backend with a legendary hero that has no level yet",
          .balance = {{"ss", {1, 13}}, {"cs", 13}, {"su", {{"p", 99}, {"i", {1}}, {"l", {4}}, {"c", {0}}}}},

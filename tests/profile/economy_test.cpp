@@ -1,6 +1,7 @@
 #include "engine/system/device_settings.h"
 #include "profile/energy_manager.h"
 #include "profile/miner_manager.h"
+#include "services/time_manager.h"
 #include "support/lobby_test.h"
 
 namespace Zorvane {
@@ -133,6 +134,44 @@ TEST_F(Economy, AMinerStampedYearsAheadRunsFromNowWithAnEmptyChest) {
     EXPECT_EQ(Core::MinerManager->CrystalsInside(), 0);
     MoveClock(Settings().Miner.restorePeriodSec * 3 * Clock::kTicksPerSecond);
     EXPECT_EQ(Core::MinerManager->CrystalsInside(), 3);
+}
+
+// A claim stamped by a clock that has since gone back follows it, keeping what was dug before, and never to before the
+// run's purchase, however far the time kept beside the stamps says the clock went. Reading the miner changes nothing;
+// only moving its stamps does, and once.
+TEST_F(Economy, AClaimStampedAheadOfTheClockFollowsItBackAndKeepsWhatWasDug) {
+    const int64_t period = Settings().Miner.restorePeriodSec * Clock::kTicksPerSecond;
+    const int64_t day = 24 * kHour, years = 2 * 365 * day;
+    const struct {
+        const char* name;
+        int64_t start, lastClaim, clockSeen;  // from now, or past any clock
+        int64_t inside, aPeriodOn;
+    } runs[] = {
+        {"claimed a day ahead, with part of a period carried over", -day, day - 3 * period, day, 3, 4},
+        {"claimed two years ahead", -day, years - 3 * period, years, 3, 4},
+        {"the clock kept as the last date", -2 * period, day, TimeManager::kLastTime, 2, 3},
+    };
+    MinerManager& miner = *Core::MinerManager;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        Reward{RewardType::Miner}.Take(false);
+        const int64_t now = Clock::UtcTicks();
+        Balance().MinerStart = now + run.start;
+        Balance().MinerLastClaim = now + run.lastClaim;
+        Balance().MinerClockSeen = run.clockSeen == TimeManager::kLastTime ? run.clockSeen : now + run.clockSeen;
+        const int64_t version = Player().Version();
+        EXPECT_TRUE(miner.IsActive());
+        EXPECT_EQ(miner.CrystalsInside(), run.inside);
+        EXPECT_LE(miner.UntilNextCrystal(), period);
+        EXPECT_EQ(Player().Version(), version);
+        miner.UpdateRestoreByType();
+        miner.UpdateRestoreByType();
+        EXPECT_EQ(Player().Version(), version + 1);
+        EXPECT_EQ(Balance().MinerStart, now + run.start);
+        MoveClock(period);
+        EXPECT_EQ(miner.CrystalsInside(), run.aPeriodOn);
+        miner.Collect();
+    }
 }
 
 TEST_F(Economy, EnergyThatIsNeverStoredNeitherHangsNorPays) {

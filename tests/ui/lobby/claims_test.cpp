@@ -194,14 +194,25 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     TapTwice("UIMiner/claimReward");
     AcceptReward();
 
-    // When the run's time is up, what it dug waits to be claimed, and only then is another one for sale.
+    // When the run's time is up, what it dug waits to be claimed, the lobby's button says so, and only then is another
+    // run for sale.
     Do(fmt::format("clock {}\nrun 1.1", rules.minerDurationSec));
     EXPECT_TRUE(Reads(fmt::format("{0}/{0}", rules.maxMinerChest)));
     EXPECT_FALSE(CanTap("UIMiner/buyBtn"));
+    Tap("UIMiner/btnClose");
+    Do("run 1.1");
+    Node* button = Core::UI->lobby->node->Find("minerBtn");
+    EXPECT_TRUE(button->Find("full")->IsActiveInHierarchy());
+    Shot("lobby_miner_chest_after_the_run");
+    Tap("UILobby/minerBtn");
     TapTwice("UIMiner/claimReward");
     AcceptReward();
     Do("clock 86400\nrun 1.1");
     EXPECT_TRUE(CanTap("UIMiner/buyBtn"));
+    Tap("UIMiner/btnClose");
+    Do("run 1.1");
+    EXPECT_FALSE(button->Find("full")->IsActiveInHierarchy());
+    EXPECT_FALSE(button->Find("counter")->IsActiveInHierarchy());
     EXPECT_EQ(Balance().HardMoney, gems + 2 * rules.maxMinerChest + 3);
 
     // A run delivered again, as a store may deliver a purchase twice, first pays what the one before has dug.
@@ -213,15 +224,22 @@ TEST_F(Claims, TheMinerIsBoughtFullAndThenDigsByTheClock) {
     EXPECT_EQ(Balance().HardMoney, before + inside);
 }
 
-// A player who sets the clock a day ahead and back again, launch after launch, is paid only what the days and hours
-// that the clock reached at its furthest are worth. A clock that is years out, as a phone's is when its battery has run
-// flat, costs nothing that was bought: a run bought by a clock before the game was made begins when the clock is right,
-// one stamped years ahead comes back with the clock, and one whose time ran out keeps its chest until it is claimed.
-TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRewardOnce) {
+// A player who sets the clock a day ahead and back again, launch after launch, is paid each day's bonus and each free
+// reward only for the days and hours that the clock reached at its furthest. The miner's run was bought, and no clock
+// costs any of it, not even one that is years out, as a phone's is when its battery has run flat: its chest fills
+// again whenever the clock comes back, a run bought by a clock before the game was made begins when the clock is
+// right, one whose time ran out keeps its chest until it is claimed, and a run played to its end pays its total, and
+// nothing beyond it, however the clock went.
+TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayAndFreeRewardOnceAndTheMinersRunInFull) {
     struct Paid {
         int bonuses = 0;
         int64_t gems = 0;
         int freebies = 0;
+    };
+    const auto claimMiner = [&] {
+        if (!CanTap("UIMiner/claimReward")) return;
+        TapTwice("UIMiner/claimReward");
+        AcceptReward();
     };
     const auto collectAll = [&] {
         Paid paid{.bonuses = -Player().Timers().dailyRewardsTaken, .gems = -Balance().MinerTotalCollected};
@@ -233,10 +251,7 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
         }
         Tap("UILobby/minerBtn");
         Do("run 0.5");
-        if (CanTap("UIMiner/claimReward")) {
-            TapTwice("UIMiner/claimReward");
-            AcceptReward();
-        }
+        claimMiner();
         Tap("UIMiner/btnClose");
         for (const char* button : {"UILobby/freeHard", "UILobby/freeSoft"}) {
             Tap(button);
@@ -273,7 +288,7 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
         return static_cast<int>((Clock::kUnixEpochTicks - start) / kHour +
                                 std::chrono::duration_cast<std::chrono::hours>(sinceEpoch).count());
     };
-    constexpr int kTenYears = 10 * 8766;
+    constexpr int kTenYears = 10 * 8766, kDays = 3 * 24, kWeeks = 3 * 7 * 24, kMostOfAYear = 300 * 24;
     struct Launch {
         int hoursAhead;
         Paid paid;
@@ -283,6 +298,8 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
         int boughtAt;  // hours ahead, at a launch of its own that claims nothing
         std::vector<Launch> launches;
         bool fromAnOlderVersion = false;  // the first launch finds a save without the time of the miner's last stamp
+        // After the last launch, the miner is claimed whenever its chest is full until its run is over.
+        bool toTheRunsEnd = false;
     } journeys[] = {
         {"a day ahead and back, and 1970",
          0,
@@ -290,7 +307,7 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
              {0, {1, chest, 2}},
              {24, {1, chest, 2}},
              {0, {}},
-             {23, {}},
+             {23, {0, chest, 0}},
              {0, {}},
              {48, {1, chest, 2}},
              // Free rewards stamped more than a year ahead count as never taken; the miner's stamps are what was
@@ -309,7 +326,24 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
          {{0, {1, chest, 2}}, {hoursTo(2200), {1, chest, 2}}, {2, {1, 0, 2}}, {18, {1, chest, 2}}}},
         {"a save from before the clock's time was kept",
          0,
-         {{-30, {1, chest, 2}}, {0, {1, 0, 2}}, {16, {1, chest, 2}}},
+         {{-30, {1, chest, 2}}, {0, {1, chest, 2}}, {16, {1, chest, 2}}},
+         true},
+        // A claim made while the clock was ahead leaves its stamp there; back at the right time, the run digs on from
+        // there and pays in full what was bought, and no more, however far ahead the clock went.
+        {"days ahead and back", 0, {{0, {1, chest, 2}}, {kDays, {1, chest, 2}}, {16, {}}}, false, true},
+        {"weeks ahead and back", 0, {{0, {1, chest, 2}}, {kWeeks, {1, chest, 2}}, {16, {}}}, false, true},
+        {"most of a year ahead and back",
+         0,
+         {{0, {1, chest, 2}}, {kMostOfAYear, {1, chest, 2}}, {16, {}}},
+         false,
+         true},
+        // And a clock set back behind the run costs none of its days once it is right again.
+        {"days back and ahead", 0, {{0, {1, chest, 2}}, {-kDays, {}}, {16, {1, chest, 2}}}, false, true},
+        {"weeks back and ahead", 0, {{0, {1, chest, 2}}, {-kWeeks, {}}, {16, {1, chest, 2}}}, false, true},
+        {"most of a year back and ahead",
+         0,
+         {{0, {1, chest, 2}}, {-kMostOfAYear, {}}, {16, {1, chest, 2}}},
+         false,
          true},
     };
     for (const auto& journey : journeys) {
@@ -334,7 +368,22 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayMinerHourAndFreeRew
             EXPECT_EQ(paid.gems, launch.paid.gems) << launch.hoursAhead;
             EXPECT_EQ(paid.freebies, launch.paid.freebies) << launch.hoursAhead;
         }
-        EXPECT_TRUE(Core::MinerManager->IsActive());
+        if (!journey.toTheRunsEnd) {
+            EXPECT_TRUE(Core::MinerManager->IsActive());
+            continue;
+        }
+        const MinerData& rules = Settings().Miner;
+        const int64_t gems = Balance().HardMoney, taken = Balance().MinerTotalCollected;
+        const int fillHours = rules.maxMinerChest * rules.restorePeriodSec / 3600;
+        const int runEnds = journey.boughtAt + static_cast<int>(rules.minerDurationSec / 3600);
+        Tap("UILobby/minerBtn");
+        for (int hour = hoursAhead; hour <= runEnds + fillHours; hour += fillHours) {
+            Do(fmt::format("clock {}\nrun 1.1", fillHours * 3600));
+            claimMiner();
+        }
+        EXPECT_EQ(Balance().MinerTotalCollected, rules.totalMinerCrystals);
+        EXPECT_EQ(Balance().HardMoney - gems, rules.totalMinerCrystals - taken);
+        EXPECT_FALSE(Core::MinerManager->IsActive());
     }
 }
 

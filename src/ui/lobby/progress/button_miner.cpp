@@ -25,15 +25,18 @@ void ButtonMiner::Init() {
 
 void ButtonMiner::OnFrame(float dt) {
     if (!updateTimer.Tick(dt)) return;
-    const int64_t inside = Core::MinerManager->CrystalsInside();
+    MinerManager& miner = *Core::MinerManager;
+    miner.UpdateRestoreByType();
+    const int64_t inside = miner.CrystalsInside();
     const int room = Core::GameSettings->Miner.maxMinerChest;
-    const bool digging = Core::MinerManager->IsActive();
     if (inside != crystalsInsideCache || room != totalCrystalsCache)
         counter->SetText(fmt::format("{}/{}", Utils::NumberWithSpacec(inside), Utils::NumberWithSpacec(room)));
     crystalsInsideCache = inside;
     totalCrystalsCache = room;
-    counter->node->SetActive(digging && inside < room);
-    full->SetActive(digging && inside == room);
+    // What a run dug waits in the chest after its time is up, and the button says so until it is claimed.
+    const bool chest = miner.IsActive() || inside > 0;
+    counter->node->SetActive(chest && inside < room);
+    full->SetActive(chest && inside == room);
 }
 
 }  // namespace Zorvane

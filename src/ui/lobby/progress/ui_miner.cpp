@@ -9,9 +9,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
 #include "profile/miner_manager.h"
-#include "profile/player_data.h"
 #include "services/in_app_store.h"
-#include "services/time_manager.h"
 
 namespace Zorvane {
 
@@ -38,7 +36,6 @@ void UIMiner::Init() {
         Core::MinerManager->Collect();
         updateUI();
     });
-    Core::MinerManager->UpdateRestoreByType();
 }
 
 void UIMiner::Show() {
@@ -52,6 +49,7 @@ void UIMiner::OnFrame(float dt) {
 
 void UIMiner::updateUI() {
     MinerManager& miner = *Core::MinerManager;
+    miner.UpdateRestoreByType();
     const int64_t inside = miner.CrystalsInside();
     const bool digging = miner.IsActive();
     // A run whose time is up keeps its chest until what it dug is claimed, and only then is another one for sale.
@@ -70,9 +68,7 @@ void UIMiner::updateUI() {
 
     // No gem comes after the run, so there is nothing to count down to.
     timerField->node->Parent()->SetActive(digging);
-    const int64_t period = rules.restorePeriodSec * Clock::kTicksPerSecond;
-    const int64_t remaining =
-        TimeManager::LeftPaid(Core::Player->Balance().MinerLastClaim + inside * period, period, Clock::UtcTicks());
+    const int64_t remaining = miner.UntilNextCrystal();
     const TimeLeft left(remaining);
     // Nothing is left of the period only when the miner's total keeps the next gem out of the chest.
     timerField->SetText(inside < rules.maxMinerChest && remaining > 0
