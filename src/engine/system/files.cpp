@@ -139,6 +139,14 @@ void RemakeFolderOf(const fs::path& path) {
     }
 }
 
+// Locks the file for this process alone, without waiting for another that holds it.
+std::error_code Lock(int file) {
+    int locked = -1;
+    while ((locked = ::flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return locked == 0 ? std::error_code() : LastError();
+}
+
 fs::path MakeUniqueFolder() {
     std::string pattern = fs::temp_directory_path() / "zorvane-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make a folder");
@@ -314,10 +322,7 @@ FolderLock::FolderLock(const fs::path& folder) : folder(folder) {
     CreateFolder(folder);
     std::error_code error;
     file = OpenOwnFile(folder / "lock", O_RDONLY, error);
-    int locked = -1;
-    while (file >= 0 && (locked = ::flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    if (file >= 0 && locked != 0) error = LastError();
+    if (file >= 0) error = Lock(file);
     if (error == std::errc::operation_would_block) {
         ::close(file);
         throw std::runtime_error(fmt::format("{} is in use by another running game", folder.string()));
@@ -361,14 +366,10 @@ void FolderLock::TakeAgain() {
     std::error_code failure = made < 0 ? LastError() : std::error_code();
     if (made >= 0) {
         ::fchmod(made, kOwnerAlone);
-        int locked = -1;
-        while ((locked = ::flock(made, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-        }
-        if (locked == 0) {
+        if (!(failure = Lock(made))) {
             file = made;
             return;
         }
-        failure = LastError();
         ::close(made);
     }
     if (failure != std::errc::file_exists && failure != std::errc::operation_would_block) {
