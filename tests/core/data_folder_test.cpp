@@ -117,6 +117,7 @@ TEST_F(DataFolder, DeletedWhileTheGameRunsIsMadeAgainAndKeepsWhatIsEarnedFromThe
     Tap("UILobby/btnLeaderboards");  // which asks the backend
     Do("run 3");
     EXPECT_EQ(Mode(data.path), "700");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data.path / "lock")));
     Quit();
 
     for (const char* name : {"zodidi", "settings.json", "analytics.jsonl", "backend.sqlite"}) {
@@ -134,17 +135,8 @@ constexpr const char* kGameFiles[] = {
     "analytics.jsonl", "revenue.jsonl",      "attribution.jsonl",  "device.jsonl",
     "backend.sqlite",  "backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"};
 
-// Those that a launch to the lobby and a look at the leaderboards open.
-constexpr const char* kOpenedFiles[] = {"zodidi",
-                                        "settings.json",
-                                        "device-id",
-                                        "lock",
-                                        "analytics.jsonl",
-                                        "revenue.jsonl",
-                                        "backend.sqlite",
-                                        "backend.sqlite-wal",
-                                        "backend.sqlite-shm",
-                                        "backend.sqlite-journal"};
+// Those that a launch to the lobby and a look at the leaderboards leave alone.
+constexpr std::string_view kNotOpenedHere[] = {"attribution.jsonl", "device.jsonl"};
 
 // What may stand where a file of the game belongs, and what the game makes of it.
 struct Standing {
@@ -161,7 +153,9 @@ constexpr uid_t kAnotherUser = 65534;
 void Plant(const fs::path& place, std::string_view text, mode_t mode, uid_t owner = ::geteuid()) {
     std::ofstream(place, std::ios::binary) << text;
     ASSERT_EQ(chmod(place.c_str(), mode), 0);
-    ASSERT_EQ(chown(place.c_str(), owner, owner), 0);
+    if (owner != ::geteuid()) {
+        ASSERT_EQ(chown(place.c_str(), owner, owner), 0);
+    }
 }
 
 uid_t OwnerOf(const fs::path& place) {
@@ -243,19 +237,19 @@ TEST_F(DataFolder, WhateverStandsInAFilesPlaceIsSetAsideUnlessItServesAndTheGame
         } else {
             EXPECT_THAT(errors, IsEmpty());
         }
-        for (const char* name : kOpenedFiles) {
-            if (!std::ranges::count(standing.at, name)) continue;
+        for (const std::string_view name : standing.at) {
+            if (std::ranges::count(kNotOpenedHere, name)) continue;
             const fs::path place = data.path / name, spare = data.path / fmt::format("{}.damaged1", name);
             if (standing.kind) {
                 EXPECT_TRUE(fs::exists(fs::symlink_status(spare)) && standing.isIt(spare)) << name;
             } else {
                 EXPECT_FALSE(fs::exists(fs::symlink_status(spare))) << name;
             }
+            // SQLite takes away what it keeps beside the database once it is closed.
+            const bool gone = name.starts_with("backend.sqlite-") && !fs::exists(fs::symlink_status(place));
             if (standing.anotherUser && !standing.kind) {
                 EXPECT_EQ(OwnerOf(place), kAnotherUser) << name;
-                // SQLite takes away what it keeps beside the database once it is closed.
-            } else if (fs::exists(fs::symlink_status(place)) ||
-                       !std::string_view(name).starts_with("backend.sqlite-")) {
+            } else if (!gone) {
                 EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place))) << name;
                 EXPECT_EQ(Mode(place), "600") << name;
             }
