@@ -163,8 +163,8 @@ void ProfileFile::Close() {
 
 void ProfileFile::Delete() {
     Close();
-    std::error_code error;
-    fs::remove(Path(), error);
+    std::error_code error = MayWrite(Path()) ? std::error_code() : FileError::taken_over;
+    if (!error) fs::remove(Path(), error);
     if (error) Log::Error("Cannot delete the profile: {}", error.message());
 }
 
