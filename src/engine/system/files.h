@@ -62,8 +62,8 @@ bool SetAside(const std::filesystem::path& path, const std::error_code& damage);
 // Held for the life of the object, so that no other process plays on the same data folder: the lock file in it is
 // locked with `flock`, which the kernel drops with the process, so a crash leaves no lock behind. The file is only ever
 // read, so one that this user may not write serves; damage in its place is set aside. Throws std::runtime_error naming
-// the folder when another process holds it. Where no lock can be had, as on a disk that knows none, the game is warned
-// of and played on.
+// the folder when another process holds it. Where no lock can be had, as on a disk that knows none, it warns and the
+// game plays on.
 //
 // A folder deleted while the game runs, or a lock replaced, is locked again before the next write in it. Should another
 // game have made the lock since, it may have played there, and what this one holds would be older than what is on the
@@ -75,12 +75,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Whether this game may still write in the folder, locking it again first when it was deleted since. False from
-    // the moment another game has made its lock, for good.
-    bool Holds();
-
 private:
     friend bool MayWrite(const std::filesystem::path& path);
+
+    // Whether this game may still write in the folder, locking it again first when it was deleted since. False from
+    // the moment another game has made its lock, for good. Only through `MayWrite`, which keeps the threads apart.
+    bool Holds();
     void TakeAgain();
 
     const std::filesystem::path folder;
