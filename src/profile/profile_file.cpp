@@ -90,8 +90,8 @@ bool ProfileFile::IsReading() const { return loader && loader->_thread.IsRunning
 bool ProfileFile::FinishReading(const std::function<void(PlayerData& stored)>& adopt) {
     if (!loader) return false;
     const std::shared_ptr<ThreadLoader::Result> stored = std::exchange(loader, nullptr)->stored;
-    const bool tooLarge = stored->error == std::errc::file_too_large, link = stored->error == FileError::link;
-    if (stored->error && !tooLarge && !link && stored->error != std::errc::no_such_file_or_directory) {
+    const bool tooLarge = stored->error == std::errc::file_too_large, damage = IsDamage(stored->error);
+    if (stored->error && !tooLarge && !damage && stored->error != std::errc::no_such_file_or_directory) {
         // What could not be read may still be the player's: it stays as it is, and nothing takes its place.
         Log::Error("Cannot read the profile, so nothing is saved until the game is started again: {}",
                    stored->error.message());
@@ -99,7 +99,7 @@ bool ProfileFile::FinishReading(const std::function<void(PlayerData& stored)>& a
     }
     open = true;
     if (tooLarge) stored->failure = fmt::format("it holds more than {} bytes", kMostBytesToRead);
-    if (link) stored->failure = stored->error.message();
+    if (damage) stored->failure = fmt::format("it is {}", stored->error.message());
     if (!stored->failure.empty()) {
         Log::Error("Cannot read the profile, so it is kept under another name: {}", stored->failure);
         damaged = !SetAside(Path());
@@ -120,6 +120,8 @@ void ProfileFile::StartWriting(std::string text) {
         return;
     }
     try {
+        // Asked here rather than by the writer alone, so that the main thread is the one to tell.
+        if (!MayWrite(Path())) throw std::runtime_error(make_error_code(FileError::taken_over).message());
         if (damaged && !SetAside(Path())) throw std::runtime_error("the damaged file cannot be moved away");
         damaged = false;
         saver = std::make_unique<ThreadSaver>(text);
@@ -161,8 +163,8 @@ void ProfileFile::Close() {
 
 void ProfileFile::Delete() {
     Close();
-    std::error_code error;
-    fs::remove(Path(), error);
+    std::error_code error = MayWrite(Path()) ? std::error_code() : FileError::taken_over;
+    if (!error) fs::remove(Path(), error);
     if (error) Log::Error("Cannot delete the profile: {}", error.message());
 }
 

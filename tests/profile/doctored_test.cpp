@@ -130,23 +130,6 @@ std::map<std::string, std::string> Listing(const std::filesystem::path& folder) 
     return listing;
 }
 
-// Ends the run should a launch hang, so that the suite fails instead of waiting for good.
-class Watchdog {
-public:
-    explicit Watchdog(std::string what)
-        : thread([what = std::move(what)](std::stop_token done) {
-              for (int tenths = 0; tenths < 600; ++tenths) {
-                  if (done.stop_requested()) return;
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-              }
-              std::fprintf(stderr, "%s: still not done after a minute\n", what.c_str());
-              std::_Exit(EXIT_FAILURE);
-          }) {}
-
-private:
-    std::jthread thread;
-};
-
 class DoctoredSave : public LobbyJourney {
 protected:
     void SetUp() override {}
@@ -471,17 +454,11 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
          .sql = "REPLACE INTO user_data VALUES (?1, 'PlayerName', 'Ann' || char(9) || 'Lee' || x'ff' || '😀')",
          .error = "name",
          .check = [](PlayerData& player) { EXPECT_EQ(player.PlayerName, "AnnLee?😀"); }},
-        {.name = "a pipe for the device settings", .plant = Pipe("settings.json"), .error = "settings.json"},
+        {.name = "a pipe for the device settings", .plant = Pipe("settings.json"), .check = setAside("settings.json")},
         {.name = "a pipe for the device id",
          .plant = Pipe("device-id"),
          .error = "device-id",
-         .check =
-             [](PlayerData&) {
-                 const std::string id = Device.UniqueId();
-                 EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
-                 EXPECT_EQ(Device.UniqueId(), id);  // and so the same account at every login of this launch
-                 EXPECT_TRUE(std::filesystem::is_fifo(Device.dataDir / "device-id"));
-             }},
+         .check = keepsANewDeviceId},
         {.name = "a device id of five kilobytes",
          .plant = DeviceId(std::string(5 << 10, '7')),
          .error = "device-id",
@@ -525,10 +502,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
              }},
         {.name = "a pipe for the analytics journal", .plant = Pipe("analytics.jsonl"), .error = "analytics.jsonl"},
         {.name = "a pipe for the revenue journal", .plant = Pipe("revenue.jsonl"), .error = "revenue.jsonl"},
-        {.name = "a pipe for the profile",
-         .plant = Pipe("zodidi"),
-         .error = "profile",
-         .check = [](PlayerData&) { EXPECT_TRUE(std::filesystem::is_fifo(Device.dataDir / "zodidi")); }},
+        {.name = "a pipe for the profile", .plant = Pipe("zodidi"), .error = "profile", .check = setAside("zodidi")},
         {.name = "a pipe for the backend's file", .plant = Pipe("backend.sqlite"), .error = "backend.sqlite"},
         {.name = "a copy on the backend with items that this version does not know",
          .equipment = {{"d", newerInventory}, {"w", 1}, {"a", 2}, {"r1", 3}, {"r2", 4}, {"n", 6}},

@@ -6,10 +6,8 @@
 #include <mutex>
 #include <thread>
 
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "core/build_settings.h"
@@ -21,6 +19,7 @@
 #include "profile/miner_manager.h"
 #include "profile/profile_json.h"
 #include "support/engine_test.h"
+#include "support/held_to_permissions.h"
 #include "support/lobby_test.h"
 
 namespace Zorvane {
@@ -55,26 +54,6 @@ json Stored() {
     return json::parse(
         StringCipher::Decrypt(ReadFile(ProfileFile::Path()).value(), BuildSettings::Get().savePassPhrase));
 }
-
-// Root reads any file. Without these two capabilities it is held to a file's permissions as any player is: on this
-// thread, and on the workers that it starts.
-class HeldToPermissions {
-public:
-    HeldToPermissions() { Set(false); }
-    ~HeldToPermissions() { Set(true); }
-
-private:
-    static void Set(bool on) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct caps[2]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, caps), 0);
-        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            const uint32_t bit = 1u << cap;
-            caps[0].effective = on ? caps[0].effective | (caps[0].permitted & bit) : caps[0].effective & ~bit;
-        }
-        ASSERT_EQ(syscall(SYS_capset, &header, caps), 0);
-    }
-};
 
 // A disk on which every read of the profile by a worker waits until the test lets it go on.
 class StalledDisk {

@@ -1,5 +1,8 @@
 #include "support/sandbox.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 #include "engine/system/build_info.h"
@@ -21,6 +24,16 @@ LogCapture::LogCapture() {
         if (level == Log::Level::Error) errors.emplace_back(message);
     });
 }
+
+Watchdog::Watchdog(std::string what)
+    : thread([what = std::move(what)](std::stop_token done) {
+          for (int tenths = 0; tenths < 600; ++tenths) {
+              if (done.stop_requested()) return;
+              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          }
+          std::fprintf(stderr, "%s: still not done after a minute\n", what.c_str());
+          std::_Exit(EXIT_FAILURE);
+      }) {}
 
 std::vector<std::filesystem::path> Unfinished(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
@@ -28,6 +29,15 @@ public:
 
 private:
     std::vector<std::string> errors;
+};
+
+// Ends the run should a launch hang, so that the suite fails instead of waiting for good.
+class Watchdog {
+public:
+    explicit Watchdog(std::string what);
+
+private:
+    std::jthread thread;
 };
 
 // What saves that were cut short would leave behind in the folder.

@@ -47,7 +47,7 @@ std::string ReadOrMakeId(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     std::string damage;
     if (error == std::errc::file_too_large) damage = fmt::format("holds more than {} bytes", kMostIdBytes);
-    if (error == FileError::link) damage = "is a link";
+    if (IsDamage(error)) damage = fmt::format("is {}", error.message());
     if (!error && !text) damage = "is not text";
     if (!damage.empty()) {
         // No account can be found under it, and a new id at every launch would make a new account each time: the new

@@ -77,8 +77,8 @@ void Open(std::filesystem::path file) {
     std::string damage;
     if (error == std::errc::file_too_large) {
         damage = fmt::format("holds more than {} bytes", kMostBytes);
-    } else if (error == FileError::link) {
-        damage = "is a link";
+    } else if (IsDamage(error)) {
+        damage = fmt::format("is {}", error.message());
     } else if (error) {
         // What could not be read may still hold the player's settings: it stays as it is, and nothing replaces it.
         Log::Error("Cannot read the device settings from {}, so none are saved until the game is started again: {}",

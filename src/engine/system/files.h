@@ -6,16 +6,20 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 // Safe to call from any thread.
 
 namespace Zorvane {
 
-// What a read or an append makes of anything in a file's place that is no regular file: a folder, a pipe, a device or
-// a socket. None of these is read, written or waited for, and all stay as they are. A symbolic link is never followed,
-// and neither is a file that has other names written to, since either may lead outside the folder.
-enum class FileError { not_a_regular_file = 1, link };
+// What the file layer makes of whatever stands in a game file's place and is no file of the game's: a link, a folder,
+// a pipe, a socket or a device, a file of other names once it is written to in place (they may lie anywhere on the
+// disk), or another user's file that this one may not open as it needs. None of these is followed, read, written or
+// waited for; each is damage (`IsDamage`), which the game sets aside and makes anew. `taken_over` is no damage: another
+// running game holds the data folder, so this one writes nothing more to it.
+enum class FileError { link = 1, folder, pipe, socket, device, foreign, taken_over };
 std::error_code make_error_code(FileError error);
+bool IsDamage(const std::error_code& error);
 
 // Nothing when the file is missing or cannot be read to its end.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
@@ -24,17 +28,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 std::string ReadFile(const std::filesystem::path& path, std::error_code& error, size_t limit = SIZE_MAX);
 
 // A descriptor for `open(2)` with these flags, once it is known to be a regular file: the open itself never waits, as
-// it would for a pipe with nobody at its other end, and never follows a link (`FileError::link`). With write access or
-// `O_CREAT`, a file of the process's own user becomes its owner's alone, and one with other names is refused as a link.
-// `O_CREAT` makes the folders above it again when they are gone. -1 on failure.
+// it would for a pipe with nobody at its other end, and follows no link. With write access or `O_CREAT`, a file of the
+// process's own user becomes its owner's alone, to read and to write, whatever the mask it was made under. `O_CREAT`
+// makes the folders above it again when they are gone. -1 on failure, with the damage in `error` when it was that.
 int OpenRegularFile(const std::filesystem::path& path, int flags, std::error_code& error);
-// The same with `O_CREAT`, for a file that the game keeps: a link in its place is damage, set aside with an error line,
-// and a new file made.
+// The same with `O_CREAT`, for a file that the game keeps: damage in its place is set aside with an error line, and a
+// new file made. `FileError::taken_over` once another game holds the folder.
 int OpenOwnFile(const std::filesystem::path& path, int flags, std::error_code& error);
-// Sets aside a link that stands where a file belongs, with an error line. True when there was one.
-bool SetAsideLink(const std::filesystem::path& path);
+// Sets aside whatever damage stands where a file that is written in place belongs, with an error line that says what it
+// was. True when there was any, and it is out of the way.
+bool SetAsideDamage(const std::filesystem::path& path);
 // Whether `path` still names the open file, which is not so once the file or its folder was deleted or replaced.
 bool StillNames(const std::filesystem::path& path, int file);
+// Whether the game may still write `path`: not in a data folder that another running game took over (`FolderLock`).
+bool MayWrite(const std::filesystem::path& path);
 
 // Writes a new file beside `path` under a name of its own, flushes it to the disk and renames it over `path`: whatever
 // happens, `path` holds the old content or the new, and the new is its owner's alone. Nothing already there is opened,
@@ -49,10 +56,18 @@ void CreateFolder(const std::filesystem::path& folder);
 // Renames a file to the first free one of "<path>.damaged1", "<path>.damaged2"... so that what could not be read is
 // kept for a person to look at. True when it is out of the way, also when there was none.
 bool SetAside(const std::filesystem::path& path);
+// The same for damage that a reader found, with an error line naming what it was.
+bool SetAside(const std::filesystem::path& path, const std::error_code& damage);
 
 // Held for the life of the object, so that no other process plays on the same data folder: the lock file in it is
-// locked with `flock`, which the kernel drops with the process, so a crash leaves no lock behind. Throws
-// std::runtime_error naming the folder when another process holds it.
+// locked with `flock`, which the kernel drops with the process, so a crash leaves no lock behind. The file is only ever
+// read, so one that this user may not write serves; damage in its place is set aside. Throws std::runtime_error naming
+// the folder when another process holds it. Where no lock can be had, as on a disk that knows none, it warns and the
+// game plays on.
+//
+// A folder deleted while the game runs, or a lock replaced, is locked again before the next write in it. Should another
+// game have made the lock since, it may have played there, and what this one holds would be older than what is on the
+// disk: from then on `MayWrite` refuses every file in the folder.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder);
@@ -61,11 +76,25 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int file;
+    friend bool MayWrite(const std::filesystem::path& path);
+
+    // Whether this game may still write in the folder, locking it again first when it was deleted since. False from
+    // the moment another game has made its lock, for good. Only through `MayWrite`, which keeps the threads apart.
+    bool Holds();
+    void TakeAgain();
+
+    const std::filesystem::path folder;
+    const std::thread::id owner = std::this_thread::get_id();
+    int file = -1;  // none when no lock could be had
+    bool lost = false;
+    std::string notice;  // for the main thread to log
+    bool noticeIsError = false;
 };
 
 // Stands in for a disk that stalls, in tests: while set, every read calls it first, on the thread that reads.
 void SetReadStall(void (*stall)(const std::filesystem::path& path));
+// What a read does first, for those that read through a library of their own.
+void StallBeforeReading(const std::filesystem::path& path);
 
 // A folder that exists for as long as this object.
 class TemporaryFolder {

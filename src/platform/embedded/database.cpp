@@ -14,8 +14,8 @@ namespace Zorvane::Platform {
 
 namespace {
 
-// What SQLite keeps beside the file. It opens none of them through a link, but a link there would keep it from
-// opening the database at all.
+// What SQLite keeps beside the file. It opens none of them through a link, but damage there would keep it from opening
+// the database at all, and it would wait on a pipe.
 constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 }  // namespace
@@ -24,14 +24,15 @@ Database::Database(const std::filesystem::path& file) : path(file), connection(n
     // Made here, so that it and the files that SQLite keeps beside it are the owner's alone, and looked at here, since
     // SQLite would wait on a pipe.
     std::error_code error;
-    const int checked = OpenOwnFile(file, O_RDONLY, error);
+    const int checked = OpenOwnFile(file, O_RDWR, error);
     if (checked < 0) throw std::runtime_error(fmt::format("{}: {}", file.filename().string(), error.message()));
     struct stat status {};
     ::fstat(checked, &status);
     ::close(checked);
     opened = {status.st_dev, status.st_ino};
-    for (const char* suffix : kSideFiles) SetAsideLink(std::filesystem::path(file).concat(suffix));
+    for (const char* suffix : kSideFiles) SetAsideDamage(std::filesystem::path(file).concat(suffix));
 
+    StallBeforeReading(file);
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &handle,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
@@ -87,6 +88,7 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::InTransaction(const std::function<void()>& work) {
+    if (!MayWrite(path)) throw std::runtime_error(make_error_code(FileError::taken_over).message());
     Run("BEGIN");
     try {
         work();

@@ -83,6 +83,7 @@ void Journal::Write(std::string_view event, const nlohmann::json& parameters) {
 
 bool Journal::Flush() {
     if (pending.empty()) return true;
+    if (!MayWrite(path)) close();
     // Once the file or its folder is deleted, the lines go to a new one instead of nowhere.
     if (file >= 0 && !StillNames(path, file)) close();
     if (!open()) {

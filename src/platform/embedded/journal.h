@@ -9,8 +9,8 @@
 namespace Zorvane::Platform {
 
 // Named events as JSON lines in the data folder, each of which gets there whole or not at all. A full file becomes
-// "<name>.1.jsonl", in place of the one before. Anything but a regular file in its place is left alone, and the events
-// are dropped; a link is set aside, and a new file made. Main thread only.
+// "<name>.1.jsonl", in place of the one before. Anything but a regular file of the game's in its place is set aside,
+// and a new file made; where none can be, the events are dropped. Main thread only.
 class Journal {
 public:
     explicit Journal(std::string_view name);

@@ -4,6 +4,7 @@
 #include "engine/system/device_settings.h"
 #include "engine/system/files.h"
 #include "support/engine_test.h"
+#include "support/held_to_permissions.h"
 
 namespace Zorvane {
 namespace {
@@ -184,21 +185,25 @@ TEST_F(SceneTest, ARelaunchKeepsTheSettingsAndNothingElseAndSetsADamagedFileAsid
     EXPECT_EQ(ReadFile(data.path / "settings.json.damaged1"), damaged);
 
     engine.reset();
-    std::filesystem::remove(data.path / "settings.json");
-    std::filesystem::create_directory(data.path / "settings.json");  // exists, and cannot be read even by root
-    std::filesystem::remove(data.path / "device-id");
-    std::filesystem::create_directory(data.path / "device-id");
-    Launch();
-    EXPECT_EQ(DeviceSettings::GetInt("fresh"), 0);
-    DeviceSettings::SetInt("fresh", 2);
-    EXPECT_THAT(Device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
-    engine.reset();
+    const std::optional<std::string> settings = ReadFile(data.path / "settings.json");
+    for (const char* name : {"settings.json", "device-id"}) {
+        std::filesystem::permissions(data.path / name, std::filesystem::perms::none);
+    }
+    {
+        const HeldToPermissions asAPlayer;
+        Launch();
+        EXPECT_EQ(DeviceSettings::GetInt("fresh"), 0);
+        DeviceSettings::SetInt("fresh", 2);
+        EXPECT_THAT(Device.UniqueId(), testing::MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_NE(Device.UniqueId(), id);
+        engine.reset();
+    }
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the device settings"),
                                                        testing::HasSubstr("Cannot read the device id")));
-    for (const char* name : {"settings.json", "device-id"}) {
-        EXPECT_TRUE(std::filesystem::is_directory(data.path / name)) << name;
-    }
+    EXPECT_EQ(ReadFile(data.path / "settings.json"), settings);
+    EXPECT_EQ(ReadFile(data.path / "device-id"), id);
     EXPECT_FALSE(std::filesystem::exists(data.path / "settings.json.damaged2"));
+    EXPECT_FALSE(std::filesystem::exists(data.path / "device-id.damaged1"));
 }
 
 }  // namespace
