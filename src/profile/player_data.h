@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,6 +85,12 @@ public:
     void Init() { Initialized = true; }
     // Writes on a worker, now or as soon as it can, and tries again after a failure.
     void SaveLocal();
+    // The same, and calls `onDisk` on the main thread once a write that holds all that the profile holds now has
+    // landed. It may never be called, when no write lands before the game ends.
+    void SaveLocal(std::function<void()> onDisk);
+    // How many saves in a row have failed, none since the last one landed, and why the last failed.
+    int SavesFailedInARow() const { return file.FailuresInARow(); }
+    std::error_code LastSaveFailure() const { return file.LastFailure(); }
     // Once a frame; sees saves through, and takes over a profile whose reading outlasted `LoadLocal`.
     void UpdateLocal();
     // For a quit or a pause: returns once every change, recorded or not, is on disk or has failed to get there.
@@ -137,10 +144,17 @@ public:
 private:
     void initChangedFields();
     bool TakeOverStoredProfile();
+    void startWriting();
+    void callThoseOnDisk();
 
     std::optional<std::vector<std::string>> changedFields;  // read from the device settings on first use
 
     ProfileFile file;
+    struct OnDisk {
+        uint64_t write;  // the number of the write that holds it, or 0 until one is started
+        std::function<void()> call;
+    };
+    std::vector<OnDisk> onDisk;
     bool saveRequested = false;
     bool readerIsLate = false;
     bool changedSinceDefaults = false;  // until then, a profile that is read replaces the defaults whatever its version

@@ -11,6 +11,7 @@
 #include "services/consent/user_consent_manager.h"
 #include "services/in_app_store.h"
 #include "services/periodic_ads.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/popups/ui_ads_loading.h"
 #include "ui/ui_core.h"
@@ -187,6 +188,37 @@ TEST_F(DevelopmentRun, GrantsEveryRewardedAdWithoutShowingOneAndReportsNothing) 
     EXPECT_FALSE(IsShown("UIAdsLoading"));
     Quit();
     EXPECT_THAT(RecordedEvents("login"), testing::IsEmpty());
+}
+
+using SaveNotice = GameTest;
+
+// The notice comes once the retry has failed too, names the cause, leaves play to go on, and goes once a save lands.
+TEST_F(SaveNotice, TellsWhySavesKeepFailingForAsLongAsTheyDo) {
+    const std::pair<std::errc, const char*> causes[] = {
+        {std::errc::no_space_on_device, "full"},
+        {std::errc::read_only_file_system, "denied"},
+        {std::errc::io_error, "other"},
+    };
+    LaunchToLobby();
+    for (const auto& [cause, reason] : causes) {
+        SCOPED_TRACE(reason);
+        {
+            const FullDisk disk("zodidi", 0, cause);
+            Core::Player->AddMoney(MoneyType::Soft, 1, "test", "test");
+            Do("run 1");
+            EXPECT_FALSE(IsShown("UISaveNotice"));
+            Do("run 5");
+            EXPECT_TRUE(IsShown("UISaveNotice"));
+            const json texts = Do("texts")["texts"];
+            EXPECT_THAT(texts, testing::Contains(Translate("save_failed")));
+            EXPECT_THAT(texts, testing::Contains(Translate(fmt::format("save_failed_{}", reason))));
+            EXPECT_TRUE(CanTap("UILobby/btnPlay"));
+            Look(fmt::format("save_notice_{}", reason));
+        }
+        Do("run 6");
+        EXPECT_FALSE(IsShown("UISaveNotice"));
+        EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the profile")));
+    }
 }
 
 using FirstLaunch = GameTest;

@@ -26,6 +26,7 @@ constexpr std::string_view kUnfinishedSuffix = ".tmp";
 constexpr size_t kUnfinishedTagLength = 16;
 
 std::atomic<void (*)(const fs::path&)> readStall = nullptr;
+std::atomic<std::error_code (*)(const fs::path&)> writeFailure = nullptr;
 
 // Never a success, whatever the C library left in errno.
 std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
@@ -202,6 +203,9 @@ bool StillNames(const fs::path& path, int file) {
 }
 
 std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    if (const auto failure = writeFailure.load()) {
+        if (const std::error_code error = failure(path)) return error;
+    }
     fs::path temporary;
     int created = -1;
     bool remade = false;
@@ -281,6 +285,7 @@ FolderLock::FolderLock(const fs::path& folder) {
 FolderLock::~FolderLock() { ::close(file); }
 
 void SetReadStall(void (*stall)(const fs::path& path)) { readStall = stall; }
+void SetWriteFailure(std::error_code (*failure)(const fs::path& path)) { writeFailure = failure; }
 
 TemporaryFolder::TemporaryFolder() : path(MakeUniqueFolder()) {}
 
