@@ -347,6 +347,18 @@ TEST_F(SaveNotice, TellsWhySavesKeepFailingForAsLongAsTheyDo) {
         EXPECT_FALSE(IsShown("UISaveNotice"));
         EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the profile")));
     }
+
+    // Nor does it stand over a fight.
+    const FullDisk disk("zodidi");
+    Core::Player->AddMoney(MoneyType::Soft, 1, "test", "test");
+    Do("run 6");
+    EXPECT_TRUE(IsShown("UISaveNotice"));
+    Tap("UILobby/btnPlay");
+    Tap("UIGameWorlds/world1");
+    Do("until uiState Game 10");
+    EXPECT_FALSE(IsShown("UISaveNotice"));
+    Quit();
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the profile")));
 }
 
 using FirstLaunch = GameTest;

@@ -4,6 +4,7 @@
 #include "core/global_events.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/fields.h"
+#include "match/game_core.h"
 #include "profile/player_data.h"
 
 namespace Zorvane {
@@ -36,7 +37,8 @@ void UISaveNotice::Init() {
 
 void UISaveNotice::refresh() {
     const PlayerData& player = *Core::Player;
-    const bool failing = player.SavesFailedInARow() >= kFailuresShown;
+    // A match saves nothing until its end, and the camera keeps the player's hero where the notice would stand.
+    const bool failing = player.SavesFailedInARow() >= kFailuresShown && !GameCore::IsHere();
     SetActive(failing);
     if (!failing) return;
     const Reason reason = ReasonOf(player.LastSaveFailure());

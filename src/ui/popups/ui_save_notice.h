@@ -5,7 +5,7 @@
 namespace Zorvane {
 
 // Tells the player, over the screens but under every pop-up, that saves keep failing and why, for as long as they do.
-// It takes no touch, so play goes on under it.
+// It takes no touch, and keeps out of the way of a match.
 class UISaveNotice : public UIBase {
 public:
     void Init() override;
