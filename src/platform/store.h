@@ -7,10 +7,18 @@
 
 namespace Zorvane::Platform {
 
+// A purchase that the store has charged for.
+struct Sale {
+    std::string id;  // the store's own, never used for another sale
+    std::string productId;
+    bool again = false;  // delivered at an earlier launch, and not confirmed then
+};
+
 class Store {
 public:
     virtual ~Store() = default;
 
+    // Delivers again, once ready, every sale of an earlier launch that was not confirmed.
     virtual void Initialize() = 0;
     // Connected, with the product list fetched.
     virtual bool IsReady() const = 0;
@@ -18,10 +26,14 @@ public:
     virtual std::string PriceText(std::string_view productId) const = 0;
     // Another amount in the currency and the format of that product's price, such as what it cost before a discount.
     virtual std::string PriceText(std::string_view productId, double amount) const = 0;
-    // The application is paused while the store's sheet is in front. A cancelled or failed purchase raises nothing.
+    // The application is paused while the store's sheet is in front. A cancelled, failed or refused purchase raises
+    // nothing, and the store tells the player why itself.
     virtual void Buy(const std::string& productId) = 0;
+    // The game has what the sale brought on its disk: the store forgets the sale and never delivers it again.
+    virtual void Confirm(const std::string& saleId) = 0;
 
-    Event<const std::string&> onPaid;
+    // Raised for a sale when it is paid, and again at each launch until it is confirmed.
+    Event<const Sale&> onPaid;
 };
 
 }  // namespace Zorvane::Platform

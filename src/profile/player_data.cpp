@@ -129,20 +129,47 @@ void PlayerData::SaveLocal() {
     UpdateLocal();
 }
 
+void PlayerData::SaveLocal(std::function<void()> then) {
+    onDisk.push_back({0, std::move(then)});
+    SaveLocal();
+}
+
 void PlayerData::UpdateLocal() {
     if (file.TakeFailure()) saveRequested = true;
+    callThoseOnDisk();
     if (saveRequested && file.IsReadyToWrite()) {
         saveRequested = false;
-        file.StartWriting(ProfileJson::Write(*this));
+        startWriting();
     }
 }
 
 void PlayerData::FlushLocal() {
     file.WaitForWriter();
     file.TakeFailure();
-    file.StartWriting(ProfileJson::Write(*this));
+    startWriting();
     file.WaitForWriter();
     if (file.TakeFailure()) saveRequested = true;
+    callThoseOnDisk();
+}
+
+// Whoever waits for the profile as it is now waits for this write, or for the last when it held the same text.
+void PlayerData::startWriting() {
+    const uint64_t write = file.StartWriting(ProfileJson::Write(*this));
+    if (write == 0) return;
+    for (OnDisk& waiting : onDisk) {
+        if (waiting.write == 0) waiting.write = write;
+    }
+}
+
+// A write that lands holds all that the writes before it held, even those that failed.
+void PlayerData::callThoseOnDisk() {
+    std::vector<std::function<void()>> due;
+    std::erase_if(onDisk, [&](OnDisk& waiting) {
+        if (waiting.write == 0 || waiting.write > file.LastLanded()) return false;
+        due.push_back(std::move(waiting.call));
+        return true;
+    });
+    for (const auto& call : due) call();
 }
 
 }  // namespace Zorvane

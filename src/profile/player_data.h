@@ -88,6 +88,12 @@ public:
     void Init() { Initialized = true; }
     // Writes on a worker, now or as soon as it can, and tries again after a failure.
     void SaveLocal();
+    // The same, and calls `onDisk` on the main thread once a write that holds all that the profile holds now has
+    // landed. It may never be called, when no write lands before the game ends.
+    void SaveLocal(std::function<void()> onDisk);
+    // How many saves in a row have failed, none since the last one landed, and why the last failed.
+    int SavesFailedInARow() const { return file.FailuresInARow(); }
+    std::error_code LastSaveFailure() const { return file.LastFailure(); }
     // Once a frame; sees saves through.
     void UpdateLocal();
     // For a quit or a pause: returns once every change, recorded or not, is on disk or has failed to get there.
@@ -140,10 +146,17 @@ public:
 
 private:
     void initChangedFields();
+    void startWriting();
+    void callThoseOnDisk();
 
     std::optional<std::vector<std::string>> changedFields;  // read from the device settings on first use
 
     ProfileFile file;
+    struct OnDisk {
+        uint64_t write;  // the number of the write that holds it, or 0 until one is started
+        std::function<void()> call;
+    };
+    std::vector<OnDisk> onDisk;
     bool saveRequested = false;
 };
 

@@ -31,6 +31,13 @@ void PlayerStats::AddPurchasedProduct(std::string_view platformId) {
     Core::Player->CallOnChanged(PlayerDataField::Balance);
 }
 
+bool PlayerStats::WasGranted(std::string_view saleId) const { return Contains(grantedSales, saleId); }
+
+void PlayerStats::AddGrantedSale(std::string_view saleId) {
+    grantedSales.emplace_back(saleId);
+    if (grantedSales.size() > kSalesKept) grantedSales.erase(grantedSales.begin());
+}
+
 void PlayerStats::AddOpenedChest(MoneyType keyType) {
     if (keyType == MoneyType::Key1) ++Chest1Opened;
     if (keyType == MoneyType::Key2) ++Chest2Opened;

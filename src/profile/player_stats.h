@@ -17,11 +17,19 @@ struct PlayerStats {
     int StoreLevel = 0;
     int64_t LastPurchaseTime = 0;
     int64_t InstallTime = 0;
+    // The store's ids of the last sales granted, so that a store that delivers one again is not paid twice. A store
+    // delivers a sale again until the game confirms it, which the game does once the grant is on disk, so only the
+    // last few can come again.
+    std::vector<std::string> grantedSales;
+    static constexpr size_t kSalesKept = 64;
 
     // By the catalogue's id.
     bool IsProductPurchased(std::string_view id) const;
     void AddPurchasedProduct(std::string_view platformId);
     void AddOpenedChest(MoneyType keyType);
+    bool WasGranted(std::string_view saleId) const;
+    // Records no change by itself: it goes with the purchase.
+    void AddGrantedSale(std::string_view saleId);
 
     // The depth of the discounts: 1 for three days after a purchase, otherwise 2.
     int GetStoreLevel();

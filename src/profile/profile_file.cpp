@@ -49,6 +49,7 @@ struct ProfileFile::ThreadLoader {
 // The worker comes last: it starts after the fields that it uses, and is joined before they go.
 struct ProfileFile::ThreadSaver {
     std::string text;
+    uint64_t number;
     std::string passPhrase = BuildSettings::Get().savePassPhrase;
     fs::path path = Path();
     std::error_code error{};
@@ -112,22 +113,27 @@ bool ProfileFile::FinishReading(const std::function<void(PlayerData& stored)>& a
 
 bool ProfileFile::IsReadyToWrite() const { return open && !saver && Clock::PreciseTime() >= retryTime; }
 
-void ProfileFile::StartWriting(std::string text) {
-    if (!open || saver || text == written) return;
+uint64_t ProfileFile::StartWriting(std::string text) {
+    if (!open || saver) return 0;
+    if (text == written) return started;
     if (std::string problem = Unreadable(text); !problem.empty()) {
         // No launch could read it; the last save, which one can, is worth more than this one.
         failure = fmt::format("{}, more than a launch reads, so the last save is kept", problem);
-        return;
+        failureCode = std::make_error_code(std::errc::file_too_large);
+        return 0;
     }
     try {
         // Asked here rather than by the writer alone, so that the main thread is the one to tell.
         if (!MayWrite(Path())) throw std::runtime_error(make_error_code(FileError::taken_over).message());
         if (damaged && !SetAside(Path())) throw std::runtime_error("the damaged file cannot be moved away");
         damaged = false;
-        saver = std::make_unique<ThreadSaver>(text);
+        saver = std::make_unique<ThreadSaver>(text, started + 1);
         written = std::move(text);
+        return ++started;
     } catch (const std::exception& error) {
         failure = error.what();
+        failureCode = std::make_error_code(std::errc::io_error);
+        return 0;
     }
 }
 
@@ -139,14 +145,20 @@ void ProfileFile::WaitForWriter() const {
 
 bool ProfileFile::TakeFailure() {
     if (saver && !IsWriting()) {
-        if (saver->error) failure = saver->error.message();
-        if (!saver->failure.empty()) failure = saver->failure;
-        if (failure.empty()) lastLoggedFailure.clear();
+        if (saver->error) failure = saver->error.message(), failureCode = saver->error;
+        if (!saver->failure.empty()) failure = saver->failure, failureCode = std::make_error_code(std::errc::io_error);
+        if (failure.empty()) {
+            lastLoggedFailure.clear();
+            landed = saver->number;
+            failuresInARow = 0;
+        }
         saver.reset();
     }
     if (failure.empty()) return false;
     if (failure != lastLoggedFailure) Log::Error("Cannot save the profile: {}", failure);
     lastLoggedFailure = std::exchange(failure, {});
+    lastFailure = std::exchange(failureCode, {});
+    ++failuresInARow;
     written.clear();
     retryTime = Clock::PreciseTime() + kSecondsBeforeRetry;
     return true;

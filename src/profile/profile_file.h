@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Zorvane {
 
@@ -45,11 +47,18 @@ public:
     bool IsReadyToWrite() const;
     // Does nothing while the file is closed or being written, or when it holds that text already. The text is
     // enciphered on the writer. A text that is `Unreadable` fails to be written, and the file stays as it was.
-    void StartWriting(std::string text);
+    // Returns the number of the write that holds the text, the one just started or the last when it held the same
+    // text, or 0 when none does. Writes are numbered from 1 in the order they start, and one ends before the next.
+    uint64_t StartWriting(std::string text);
     bool IsWriting() const;
     void WaitForWriter() const;
     // True once for each write that has failed.
     bool TakeFailure();
+    // The number of the last write that landed, as `TakeFailure` has seen: 0 before the first.
+    uint64_t LastLanded() const { return landed; }
+    // How many writes have failed since the last one landed, and why the last of them failed.
+    int FailuresInARow() const { return failuresInARow; }
+    std::error_code LastFailure() const { return lastFailure; }
 
     // Both wait for the writer but not for a reader, and refuse writes until the file has been read again.
     void Close();
@@ -65,8 +74,13 @@ private:
     bool damaged = false;  // and still in the way
     std::string written;
     std::string failure;  // of the last write, until it is taken
+    std::error_code failureCode;
     std::string lastLoggedFailure;
     double retryTime = 0;
+    uint64_t started = 0;
+    uint64_t landed = 0;
+    int failuresInARow = 0;
+    std::error_code lastFailure;
 };
 
 }  // namespace Zorvane

@@ -85,6 +85,7 @@ void Keys(auto& key, Is<PlayerStats> auto& stats) {
     key("s", stats.StoreLevel);
     key("l", stats.LastPurchaseTime);
     key("i", stats.InstallTime);
+    key("o", stats.grantedSales);
 }
 
 void Keys(auto& key, Is<QuestsProgress> auto& quests) {

@@ -32,19 +32,30 @@ std::string InAppStore::GetPriceText(std::string_view platformId, double amount)
 double InAppStore::GetPrice(std::string_view platformId) const { return Services.store->Price(platformId); }
 void InAppStore::Buy(const std::string& platformId) { Services.store->Buy(platformId); }
 
-void InAppStore::onPaid(const std::string& platformId) {
-    const AppStoreProduct* product = Core::GameData->GetAppStoreProductByPlatformId(platformId);
-    if (!product) return Log::Error("The catalogue has no product {}", platformId);
+// A sale comes again until it is confirmed, which happens only once the profile that holds its grant is on disk: a
+// game ended before that grants it at the next launch, and one ended after it finds the sale in the profile.
+void InAppStore::onPaid(const Platform::Sale& sale) {
+    const AppStoreProduct* product = Core::GameData->GetAppStoreProductByPlatformId(sale.productId);
+    if (!product) return Log::Error("The catalogue has no product {}", sale.productId);
 
-    for (const Reward& reward : product->rewards) {
-        if (reward.type == RewardType::UnlockSkinInApp)
-            DeviceSettings::SetInt(Reward::kPurchasedSkinSetting, reward.valueInt);
-        reward.Take(!AnnouncesItself(*product), product->id, false);
+    PlayerData& player = *Core::Player;
+    const bool granted = player.Stats().WasGranted(sale.id);
+    if (!granted) {
+        if (sale.again) Log::Info("A purchase of {} that did not reach the disk is granted now", sale.productId);
+        for (const Reward& reward : product->rewards) {
+            if (reward.type == RewardType::UnlockSkinInApp)
+                DeviceSettings::SetInt(Reward::kPurchasedSkinSetting, reward.valueInt);
+            reward.Take(!AnnouncesItself(*product), product->id, false);
+        }
+        player.Stats().AddGrantedSale(sale.id);
+        player.Stats().AddPurchasedProduct(sale.productId);
+        onPurchased.Raise(*product);
     }
-    Core::Player->Stats().AddPurchasedProduct(platformId);
-    // What was paid for must not wait for the end of a match to reach the disk.
-    Core::Player->SaveLocal();
-    onPurchased.Raise(*product);
+    // What was paid for must not wait for the end of a match to reach the disk. The pop-ups that announce a purchase
+    // may add to it, so the write that counts starts after them.
+    player.SaveLocal([id = sale.id] {
+        if (Platform::Services.store) Platform::Services.store->Confirm(id);
+    });
 }
 
 }  // namespace Zorvane

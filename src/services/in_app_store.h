@@ -9,6 +9,9 @@
 namespace Zorvane {
 
 struct AppStoreProduct;
+namespace Platform {
+struct Sale;
+}
 
 // Sells the catalogue's products through the platform's store. Every id here is a product's `PlatformStoreId`.
 class InAppStore : public Component {
@@ -27,7 +30,7 @@ public:
     Event<const AppStoreProduct&> onPurchased;
 
 private:
-    void onPaid(const std::string& platformId);
+    void onPaid(const Platform::Sale& sale);
 };
 
 }  // namespace Zorvane

@@ -11,6 +11,7 @@
 #include "services/consent/user_consent_manager.h"
 #include "services/in_app_store.h"
 #include "services/periodic_ads.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/popups/ui_ads_loading.h"
 #include "ui/ui_core.h"
@@ -147,7 +148,135 @@ TEST_F(Ads, ARequestWhileWaitingIsDroppedAndOnlyAReviveMarksTheMatchAsAway) {
     EXPECT_EQ(revivals, 2);
 }
 
-using Purchases = GameTest;
+class Purchases : public GameTest {
+protected:
+    void Buy(const std::string& platformId) {
+        Core::Store->Buy(platformId);
+        Tap("Store/buy");
+        Do("run 0.5");
+    }
+
+    static int64_t Gems() { return Core::Player->Balance().HardMoney; }
+
+    std::vector<std::string> UnconfirmedSales() {
+        const std::optional<std::string> book = ReadFile(data.path / "sales.json");
+        std::vector<std::string> products;
+        const json listed = book ? json::parse(*book)["sales"] : json::array();
+        for (const json& sale : listed) products.push_back(sale["product"]);
+        return products;
+    }
+};
+
+// The store delivers a sale again until the game confirms it, and the profile remembers the sales it has granted.
+TEST_F(Purchases, AreGrantedOnceHoweverTheGameEndsOnTheirWayToTheDisk) {
+    const struct {
+        const char* name;
+        int hero;  // whose offer is bought besides the pack, when there is one
+        std::function<void(const std::function<void()>& buy)> playAndEnd;
+        const char* logged;  // by each failed save
+    } endings[] = {
+        {"a full disk, freed before the next launch", 6,
+         [&](const auto& buy) {
+             const FullDisk disk("zodidi");
+             buy();
+             Do("run 6");
+             EXPECT_TRUE(IsShown("UISaveNotice"));
+             Quit();
+         },
+         "No space left on device"},
+        {"a kill before the grant is saved", 7,
+         [&](const auto& buy) {
+             const FullDisk disk("zodidi");
+             buy();
+             KillTheGame();
+         },
+         "No space left on device"},
+        // Only the pack, whose sale the store keeps while the disk takes the game's save alone.
+        {"a kill after the grant is saved and before the store hears of it", 0,
+         [&](const auto& buy) {
+             const FullDisk disk("sales.json", 1);
+             buy();
+             Do("run 1");
+             EXPECT_THAT(UnconfirmedSales(), testing::ElementsAre("zorvane.gems1"));
+             KillTheGame();
+         },
+         nullptr},
+    };
+    LaunchToLobby();
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const std::string heroOffer = fmt::format("zorvane.hero_offer_{}_2", ending.hero);
+        const int64_t gems = Gems();
+        ending.playAndEnd([&] {
+            if (ending.hero) Buy(heroOffer);
+            Buy("zorvane.gems1");
+        });
+        const std::vector<std::string> errors = log.TakeErrors();
+        if (ending.logged) {
+            EXPECT_THAT(errors, testing::Each(testing::HasSubstr(ending.logged)));
+        } else {
+            EXPECT_THAT(errors, testing::IsEmpty());
+        }
+
+        for (int launch = 0; launch < 2; ++launch) {
+            LaunchToLobby();
+            Do("dismiss 1");
+            if (ending.hero) {
+                EXPECT_TRUE(Core::Player->HasSkin(ending.hero));
+                EXPECT_TRUE(Core::Player->Stats().IsProductPurchased(fmt::format("hero_offer_{}_2", ending.hero)));
+            }
+            EXPECT_EQ(Gems(), gems + 80) << "launch " << launch;
+            EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(Purchases, ThatTheStoreCannotRecordAreRefusedBeforeAnythingIsCharged) {
+    LaunchToLobby();
+    int purchases = 0;
+    Core::Store->onPurchased.Subscribe(nullptr, [&](const AppStoreProduct&) { ++purchases; });
+    const int64_t gems = Gems();
+    {
+        const FullDisk disk("sales.json");
+        Core::Store->Buy("zorvane.gems1");
+        Tap("Store/buy");
+        EXPECT_THAT(Do("texts")["texts"], testing::Contains(Translate("store_refused")));
+        EXPECT_FALSE(CanTap("Store/buy"));
+        Look("store_refused");
+        Tap("Store/close");
+        Do("run 1");
+    }
+    EXPECT_FALSE(CanTap("Store/close"));
+    EXPECT_EQ(std::pair(purchases, Gems()), std::pair(0, gems));
+    LaunchToLobby();
+    Do("run 1");
+    EXPECT_EQ(Gems(), gems);
+
+    // The store sells again once it can keep what it sells.
+    Buy("zorvane.gems1");
+    EXPECT_EQ(Gems(), gems + 80);
+}
+
+TEST_F(Purchases, ADamagedRecordOfSalesIsSetAsideAndTheStoreSellsOn) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"not JSON", [&] { data.Write("sales.json", R"({"sales": [{"id": "0a")"); }},
+        {"a sale without a product", [&] { data.Write("sales.json", R"({"sales": [{"id": "0a"}]})"); }},
+        {"a folder", [&] { std::filesystem::create_directory(data.path / "sales.json"); }},
+    };
+    int number = 0;
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        make();
+        LaunchToLobby();
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("kept under another name")));
+        EXPECT_TRUE(std::filesystem::exists(data.path / fmt::format("sales.json.damaged{}", ++number)));
+        const int64_t gems = Gems();
+        Buy("zorvane.gems1");
+        EXPECT_EQ(Gems(), gems + 80);
+        Quit();
+        std::filesystem::remove(data.path / "sales.json");
+    }
+}
 
 TEST_F(Purchases, AreGrantedAndRecordedBeforeTheyAreAnnounced) {
     LaunchToLobby();
@@ -187,6 +316,49 @@ TEST_F(DevelopmentRun, GrantsEveryRewardedAdWithoutShowingOneAndReportsNothing) 
     EXPECT_FALSE(IsShown("UIAdsLoading"));
     Quit();
     EXPECT_THAT(RecordedEvents("login"), testing::IsEmpty());
+}
+
+using SaveNotice = GameTest;
+
+// The notice comes once the retry has failed too, names the cause, leaves play to go on, and goes once a save lands.
+TEST_F(SaveNotice, TellsWhySavesKeepFailingForAsLongAsTheyDo) {
+    const std::pair<std::errc, const char*> causes[] = {
+        {std::errc::no_space_on_device, "full"},
+        {std::errc::read_only_file_system, "denied"},
+        {std::errc::io_error, "other"},
+    };
+    LaunchToLobby();
+    for (const auto& [cause, reason] : causes) {
+        SCOPED_TRACE(reason);
+        {
+            const FullDisk disk("zodidi", 0, cause);
+            Core::Player->AddMoney(MoneyType::Soft, 1, "test", "test");
+            Do("run 1");
+            EXPECT_FALSE(IsShown("UISaveNotice"));
+            Do("run 5");
+            EXPECT_TRUE(IsShown("UISaveNotice"));
+            const json texts = Do("texts")["texts"];
+            EXPECT_THAT(texts, testing::Contains(Translate("save_failed")));
+            EXPECT_THAT(texts, testing::Contains(Translate(fmt::format("save_failed_{}", reason))));
+            EXPECT_TRUE(CanTap("UILobby/btnPlay"));
+            Look(fmt::format("save_notice_{}", reason));
+        }
+        Do("run 6");
+        EXPECT_FALSE(IsShown("UISaveNotice"));
+        EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the profile")));
+    }
+
+    // Nor does it stand over a fight.
+    const FullDisk disk("zodidi");
+    Core::Player->AddMoney(MoneyType::Soft, 1, "test", "test");
+    Do("run 6");
+    EXPECT_TRUE(IsShown("UISaveNotice"));
+    Tap("UILobby/btnPlay");
+    Tap("UIGameWorlds/world1");
+    Do("until uiState Game 10");
+    EXPECT_FALSE(IsShown("UISaveNotice"));
+    Quit();
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the profile")));
 }
 
 using FirstLaunch = GameTest;

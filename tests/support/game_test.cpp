@@ -30,14 +30,17 @@ void GameTest::Quit() {
     driver.reset();
 }
 
+// What the quit writes to the files that hold what the player earned and paid for is undone.
 void GameTest::KillTheGame() {
-    const std::filesystem::path profile = data.path / "zodidi";
-    const std::optional<std::string> onDisk = ReadFile(profile);
+    std::vector<std::pair<std::string, std::optional<std::string>>> onDisk;
+    for (const char* name : {"zodidi", "sales.json"}) onDisk.emplace_back(name, ReadFile(data.path / name));
     Quit();
-    if (onDisk) {
-        data.Write("zodidi", *onDisk);
-    } else {
-        std::filesystem::remove(profile);
+    for (const auto& [name, content] : onDisk) {
+        if (content) {
+            data.Write(name, *content);
+        } else {
+            std::filesystem::remove(data.path / name);
+        }
     }
 }
 

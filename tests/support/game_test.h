@@ -22,7 +22,8 @@ protected:
     // As on a device where the consent was given and the tutorial was left.
     void LaunchToLobby();
     void Quit();
-    // As when the system ends the game: the next launch finds the profile that is on disk now, not what a quit saves.
+    // As when the system ends the game: the next launch finds the profile and the store's sales as they are on disk
+    // now, not as a quit leaves them.
     void KillTheGame();
 
     // Runs driver commands, one a line, and returns the last answer. One that fails ends the test.

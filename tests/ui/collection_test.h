@@ -82,6 +82,9 @@ protected:
         Do("run 0.2");
         ProfileChange change = Difference(before, Profile());
         EXPECT_EQ(change.erase("/BalanceSave/s/l"), 1) << "the time of the purchase";
+        EXPECT_EQ(std::erase_if(change, [](const auto& entry) { return entry.first.starts_with("/BalanceSave/s/o/"); }),
+                  1)
+            << "the store's id of the sale";
         return change;
     }
     // A product's record in the profile, as the store names it.

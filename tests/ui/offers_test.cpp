@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 #include "data/game_settings.h"
 #include "services/in_app_store.h"
+#include "support/full_disk.h"
 #include "ui/collection_test.h"
 #include "ui/lobby/offers/ui_developer_message.h"
 #include "ui/lobby/offers/ui_general_offer.h"
@@ -65,6 +66,27 @@ TEST_F(Offers, TheLobbyOpensANewHeroOfferOnceAndItsTileGoesWhenBought) {
     CancelThenBuy("UIDeveloperMessage/purchaseBtn");
     EXPECT_EQ(CountRewards(), 1);
     EXPECT_FALSE(CanTap("UILobby/offerNoAds") || CanTap("UILobby/heroOfferBtn"));
+}
+
+// The pop-up grants the levels itself, so the store delivers the sale again to a launch that has not opened it.
+TEST_F(Offers, ABoostCutOffBeforeItsSaveGoesToItsHeroAtTheNextLaunch) {
+    Core::Player->UnlockSkin(9, "test");
+    Core::Player->ChooseSkin(9);
+    Do("run 1");
+    const int level = Heroes().GetSkinLevel(9);
+    {
+        const FullDisk disk("zodidi");
+        Core::UI->heroUpgradeOffer->Show(9);
+        Tap("UIHeroUpgradeOffer/purchaseBtn");
+        Tap("Store/buy");
+        Do("run 0.2");
+        EXPECT_EQ(Heroes().GetSkinLevel(9), level + 10);
+        KillTheGame();
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("No space left on device")));
+    LaunchToLobby();
+    EXPECT_EQ(Heroes().GetSkinLevel(9), level + 10);
+    EXPECT_TRUE(Core::Player->Stats().IsProductPurchased("hero_upgrade_offer_3"));
 }
 
 TEST_F(Offers, BundlesBringAllThatTheyShow) {

@@ -30,6 +30,7 @@ constexpr size_t kUnfinishedTagLength = 16;
 constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
 
 std::atomic<void (*)(const fs::path&)> readStall = nullptr;
+std::atomic<std::error_code (*)(const fs::path&)> writeFailure = nullptr;
 
 // The lock of the data folder that the running game plays on, which every write in that folder asks first.
 std::mutex heldMutex;
@@ -251,6 +252,9 @@ bool StillNames(const fs::path& path, int file) {
 
 std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     if (!MayWrite(path)) return FileError::taken_over;
+    if (const auto failure = writeFailure.load()) {
+        if (const std::error_code error = failure(path)) return error;
+    }
     fs::path temporary;
     int created = -1;
     bool remade = false;
@@ -391,6 +395,7 @@ bool MayWrite(const fs::path& path) {
 }
 
 void SetReadStall(void (*stall)(const fs::path& path)) { readStall = stall; }
+void SetWriteFailure(std::error_code (*failure)(const fs::path& path)) { writeFailure = failure; }
 
 void StallBeforeReading(const fs::path& path) {
     if (const auto stall = readStall.load()) stall(path);

@@ -96,6 +96,10 @@ void SetReadStall(void (*stall)(const std::filesystem::path& path));
 // What a read does first, for those that read through a library of their own.
 void StallBeforeReading(const std::filesystem::path& path);
 
+// Stands in for a disk that is full or refuses, in tests: while set, every `WriteFileAtomically` asks it first, on the
+// thread that writes, and fails with what it returns, unless that is no error.
+void SetWriteFailure(std::error_code (*failure)(const std::filesystem::path& path));
+
 // A folder that exists for as long as this object.
 class TemporaryFolder {
 public:

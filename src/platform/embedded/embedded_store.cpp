@@ -13,6 +13,7 @@ EmbeddedStore::EmbeddedStore(Engine& engine, Mailbox& mailbox)
     : engine(engine), mailbox(mailbox), pricesByPrefix(ParseJson(*Resources::Read("services/prices.json"))) {}
 
 void EmbeddedStore::Initialize() {
+    book.Open();
     mailbox.Post([this] { connected = true; });
 }
 
@@ -44,14 +45,34 @@ void EmbeddedStore::OpenSheet(const std::string& productId) {
     sheet.emplace(engine, "screens/services/store");
     sheet->SetText("price", PriceText(productId));
     sheet->OnTap("cancel", [this] { sheet.reset(); });
-    sheet->OnTap("buy", [=, this] {
-        sheet.reset();
-        onPaid.Raise(productId);
-    });
+    sheet->OnTap("close", [this] { sheet.reset(); });
+    sheet->OnTap("buy", [=, this] { Sell(productId); });
+}
+
+// Nothing is charged for a sale that could not be recorded, since it could be lost; the sheet says so instead.
+void EmbeddedStore::Sell(const std::string& productId) {
+    const std::optional<Sale> sale = book.Record(productId);
+    if (!sale) {
+        for (const char* part : {"price", "notice", "buy", "cancel"}) sheet->SetVisible(part, false);
+        for (const char* part : {"refused", "close"}) sheet->SetVisible(part, true);
+        return;
+    }
+    sheet.reset();
+    onPaid.Raise(*sale);
+}
+
+void EmbeddedStore::Confirm(const std::string& saleId) { book.Forget(saleId); }
+
+void EmbeddedStore::DeliverUnconfirmed() {
+    delivered = true;
+    const std::vector<Sale> unconfirmed = book.Unconfirmed();
+    if (!unconfirmed.empty()) Log::Info("The store delivers {} sales of an earlier launch again", unconfirmed.size());
+    for (const Sale& sale : unconfirmed) onPaid.Raise(sale);
 }
 
 void EmbeddedStore::Update() {
     if (Input::WasPressed(Key::Escape)) sheet.reset();
+    if (IsReady() && !delivered) DeliverUnconfirmed();
 }
 
 }  // namespace Zorvane::Platform

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/embedded/mailbox.h"
+#include "platform/embedded/sale_book.h"
 #include "platform/embedded/sheet.h"
 #include "platform/store.h"
 
@@ -20,6 +21,7 @@ public:
     std::string PriceText(std::string_view productId) const override;
     std::string PriceText(std::string_view productId, double amount) const override;
     void Buy(const std::string& productId) override;
+    void Confirm(const std::string& saleId) override;
 
     void Update();
 
@@ -27,11 +29,15 @@ public:
 
 private:
     void OpenSheet(const std::string& productId);
+    void Sell(const std::string& productId);
+    void DeliverUnconfirmed();
 
     Engine& engine;
     Mailbox& mailbox;
     std::map<std::string, double> pricesByPrefix;
     bool connected = false;
+    bool delivered = false;  // what an earlier launch left unconfirmed
+    SaleBook book;
     std::optional<Sheet> sheet;
 };
 

@@ -91,9 +91,12 @@ void UIHeroUpgradeOffer::Hide() {
 void UIHeroUpgradeOffer::onProductPurchased(const AppStoreProduct& purchased) {
     if (purchased.rewards.empty() || purchased.rewards.front().type != RewardType::HeroUpgradeOffer) return;
     bought = true;
+    // A sale that the store delivers again at a launch finds the pop-up unopened; it was offered for the current hero.
+    const int hero = skinId != 0 ? skinId : Core::Player->CurrentSkin();
     SkinsUpgrades& upgrades = Core::Player->Skins();
-    for (int i = 0; i < kLevelsSold && upgrades.IsUpgradable(skinId); ++i) upgrades.UpgradeSkin(skinId);
+    for (int i = 0; i < kLevelsSold && upgrades.IsUpgradable(hero); ++i) upgrades.UpgradeSkin(hero);
     Core::Player->SaveLocal();
+    if (!Active()) return;
 
     upgradeAnimation->Play("heroupgradeoffer");
     Core::Audio->PlayUI(AudioManager::UISoundType::LevelUp);

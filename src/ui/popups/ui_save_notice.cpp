@@ -1,0 +1,50 @@
+#include "ui/popups/ui_save_notice.h"
+
+#include "core/core.h"
+#include "core/global_events.h"
+#include "engine/scene/blueprint.h"
+#include "engine/scene/fields.h"
+#include "match/game_core.h"
+#include "profile/player_data.h"
+
+namespace Zorvane {
+namespace {
+
+const ComponentType<UISaveNotice> componentType;
+
+enum class Reason { full, denied, other };
+
+Reason ReasonOf(std::error_code error) {
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return Reason::full;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return Reason::denied;
+    return Reason::other;
+}
+
+}  // namespace
+
+void UISaveNotice::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    fields.Required("full", full);
+    fields.Required("denied", denied);
+    fields.Required("other", other);
+}
+
+void UISaveNotice::Init() {
+    GlobalEvents::onUpdateDelta.Subscribe(this, [this](float) { refresh(); });
+}
+
+void UISaveNotice::refresh() {
+    const PlayerData& player = *Core::Player;
+    // A match saves nothing until its end, and the camera keeps the player's hero where the notice would stand.
+    const bool failing = player.SavesFailedInARow() >= kFailuresShown && !GameCore::IsHere();
+    SetActive(failing);
+    if (!failing) return;
+    const Reason reason = ReasonOf(player.LastSaveFailure());
+    full->SetActive(reason == Reason::full);
+    denied->SetActive(reason == Reason::denied);
+    other->SetActive(reason == Reason::other);
+}
+
+}  // namespace Zorvane
