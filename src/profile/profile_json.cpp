@@ -1,7 +1,5 @@
 #include "profile/profile_json.h"
 
-#include <unordered_map>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -41,25 +39,6 @@ Ids(List&) -> Ids<List>;
 // The keys of an object in the order stored, which the file keeps, and which a record's are written in.
 const Entries& EntriesOf(const Json& object) { return object.get_ref<const Json::object_t&>(); }
 Entries& EntriesOf(Json& object) { return object.get_ref<Json::object_t&>(); }
-
-// Finds each key of an object at once, however many it has, where a look through them all would make a wide object
-// cost as many looks as it has keys, each. It holds the keys where they are: keep the object as it is, or make room
-// for what is added to it before.
-class KeyIndex {
-public:
-    explicit KeyIndex(const Json& object) {
-        const Entries& entries = EntriesOf(object);
-        places.reserve(entries.size());
-        for (size_t place = 0; place < entries.size(); ++place) places.emplace(entries[place].first, place);
-    }
-    std::optional<size_t> Find(std::string_view key) const {
-        const auto found = places.find(key);
-        return found == places.end() ? std::nullopt : std::optional(found->second);
-    }
-
-private:
-    std::unordered_map<std::string_view, size_t> places;
-};
 
 template <class Given, class Record>
 concept Is = std::same_as<std::remove_const_t<Given>, Record>;
@@ -219,7 +198,7 @@ struct Writer {
     static void AddNewerKeys(Json& written, const Json& newer) {
         Entries& entries = EntriesOf(written);
         entries.reserve(entries.size() + newer.size());
-        const KeyIndex mine(written);
+        const JsonKeyIndex mine(written);
         for (const auto& [key, value] : EntriesOf(newer)) {
             const auto place = mine.Find(key);
             if (!place) {
@@ -241,7 +220,7 @@ struct Writer {
 Json NewerKeys(const Json& stored, const Json& written) {
     Json newer = Json::object();
     Entries& kept = EntriesOf(newer);
-    const KeyIndex mine(written);
+    const JsonKeyIndex mine(written);
     for (const auto& [key, value] : EntriesOf(stored)) {
         const auto place = mine.Find(key);
         if (!place) {
@@ -278,7 +257,7 @@ void Expect(bool holds, const char* expected) {
 
 struct Reader {
     const Json& object;
-    const KeyIndex keys{object};
+    const JsonKeyIndex keys{object};
     bool firstColumn = true;
 
     void operator()(const char* key, auto&& field) const {
