@@ -173,6 +173,17 @@ TEST(PlayerName, AnyNameFromOutsideKeepsToTheNameFieldAndEndsOnAWholeCharacter) 
     }
 }
 
+// A copy from the backend that is refused whole leaves nothing of what it repaired before it was refused to the read
+// after it, which repairs nothing.
+TEST(ProfileJson, WhatARefusedReadRepairedIsNotToldByTheNext) {
+    LogCapture log;
+    PlayerEquipment equipment;
+    EXPECT_THAT([&] { ProfileJson::Read(R"({"n": 1.5, "d": "many"})", equipment); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("a text in place of a list")));
+    ProfileJson::Read(R"({"n": 1})", equipment);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ProfileOnDisk, EveryValueIsReadAndWrittenBack) {
     data.Write("zodidi", Enciphered(kFullProfile));
     Load();
@@ -207,7 +218,7 @@ TEST_F(ProfileOnDisk, AFileThatMakesNoSenseIsKeptBesideTheNewOne) {
         StringCipher::Encrypt(kFullProfile, "other"),
         Enciphered("{ not JSON"),
         Enciphered("[1]"),
-        Enciphered(R"({"BalanceSave": {"sm": "x"}})"),
+        Enciphered(R"({"BalanceSave": "x"})"),
     };
     for (const std::string& bytes : files) {
         data.Write("zodidi", bytes);
