@@ -449,22 +449,20 @@ void Hold(T& value, std::type_identity_t<T> low, std::type_identity_t<T> high, s
 }
 
 // What indexes a table must not stray from it, and what the rules add to must stay far enough from the limit of its
-// type. The catalogue, once it is loaded, bounds the league.
+// type. A count, which play never takes below nothing, starts at nothing: the screens take what is still to come from
+// it, which one at the least of its type would overflow. The catalogue, once it is loaded, bounds the league.
 void BringIntoRange(PlayerBalance& balance) {
-    constexpr int kNoLeast = std::numeric_limits<int>::min();
     constexpr int64_t kNoLeastSum = std::numeric_limits<int64_t>::min();
-    for (auto [index, what] : {std::pair{&balance.Level, "level"},
+    for (auto [count, what] : {std::pair{&balance.Level, "level"},
+                               {&balance.Exp, "experience"},
                                {&balance.TrophyRoadLastFreeRewardTaken, "trophy road"},
                                {&balance.TrophyRoadLastVipRewardTaken, "VIP trophy road"},
                                {&balance.Timers.dailyRewardsTaken, "count of daily bonuses"},
-                               {&balance.SkinsUpgrades.portalOpens, "count of portal opens"}}) {
-        Hold(*index, 0, kLargestCount, what);
-    }
-    for (auto [count, what] : {std::pair{&balance.Exp, "experience"},
                                {&balance.Timers.numberOfGeneralCasePickups, "count of free chests"},
                                {&balance.Timers.numberOfHardPickups, "count of free gems"},
-                               {&balance.Timers.numberOfSoftPickups, "count of free coins"}}) {
-        Hold(*count, kNoLeast, kLargestCount, what);
+                               {&balance.Timers.numberOfSoftPickups, "count of free coins"},
+                               {&balance.SkinsUpgrades.portalOpens, "count of portal opens"}}) {
+        Hold(*count, 0, kLargestCount, what);
     }
     for (auto [sum, what] : {std::pair{&balance.SoftMoney, "coins"},
                              {&balance.HardMoney, "gems"},
@@ -495,13 +493,13 @@ void BringIntoRange(PlayerBalance& balance) {
 
     for (auto& hero : balance.SkinsUpgrades.entries) {
         Hold(hero.level, 1, SkinsUpgrades::kMaxLevel, "hero level");
-        Hold(hero.cards, kNoLeast, kLargestCount, "count of hero cards");
+        Hold(hero.cards, 0, kLargestCount, "count of hero cards");
     }
     for (auto& spell : balance.SpellBook.entries) {
-        Hold(spell.kills, kNoLeastSum, kLargestSum, "count of spell kills");
-        Hold(spell.rewardsTaken, kNoLeast, kLargestCount, "count of spell rewards");
+        Hold(spell.kills, 0, kLargestSum, "count of spell kills");
+        Hold(spell.rewardsTaken, 0, kLargestCount, "count of spell rewards");
     }
-    for (auto& quest : balance.QuestsProgress.entries) Hold(quest.number, kNoLeastSum, kLargestSum, "quest progress");
+    for (auto& quest : balance.QuestsProgress.entries) Hold(quest.number, 0, kLargestSum, "quest progress");
 
     if (std::ranges::find(balance.Skins, kStartingSkinId) == balance.Skins.end()) {
         Log::Error("The profile's heroes lacked the first, which every player owns; it is given back");
@@ -521,7 +519,7 @@ void BringIntoRange(PlayerEquipment& equipment) {
     }
     int largest = 0, largestOwn = 0;
     for (PlayerEquipmentItem& item : equipment.itemsData) {
-        Hold(item.p, std::numeric_limits<int>::min(), kLargestCount, "item's upgrade points");
+        Hold(item.p, 0, kLargestCount, "item's upgrade points");
         if (item.i <= PlayerEquipment::kLargestId) largest = std::max(largest, item.i);
         if (!catalogued || item.IsInCatalogue()) largestOwn = std::max(largestOwn, item.i);
     }

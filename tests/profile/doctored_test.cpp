@@ -627,6 +627,22 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  EXPECT_NE(player.Skins().GetSkinLevel(4), 5);
                  EXPECT_THAT(player.PlayerName, testing::StartsWith("Player#"));
              }},
+        {.name = "experience and other counts at the least of their type",
+         .balance = {{"e", std::numeric_limits<int>::min()},
+                     {"sb", {{"b", {"fireball"}}, {"k", {std::numeric_limits<int64_t>::min()}}, {"r", {-1}}}}},
+         .equipment = {{"d", {{1, 1, 0, std::numeric_limits<int>::min()}}}, {"w", 1}, {"n", 1}},
+         .error = "out of range",
+         .check =
+             [&](PlayerData& player) {
+                 EXPECT_EQ(player.Balance().Exp, 0);
+                 EXPECT_EQ(player.Balance().SpellBook.GetKills("fireball"), 0);
+                 EXPECT_EQ(player.Equipment().GetItem(PlayerEquipSlotType::weapon)->p, 0);
+                 // The level-up screen fills its bar from what there was to what there is.
+                 player.AddExp(5);
+                 Do("run 2");
+                 EXPECT_EQ(player.Balance().Exp, 5);
+                 Tap("UILevelUp/okButton");
+             }},
         {.name = "a value of the wrong type in a newer copy on the backend",
          .balance = {{"na", true}, {"sm", 55}},
          .in = In::BackendCopy,
