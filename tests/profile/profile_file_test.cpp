@@ -14,6 +14,7 @@
 
 #include "core/build_settings.h"
 #include "core/string_cipher.h"
+#include "engine/base/json_input.h"
 #include "engine/system/files.h"
 #include "engine/system/worker.h"
 #include "platform/platform.h"
@@ -192,6 +193,28 @@ TEST_F(ProfileOnDisk, EveryValueIsReadAndWrittenBack) {
     fs::remove(path);
     player.FlushLocal();
     EXPECT_EQ(Stored(), json::parse(kFullProfile));
+}
+
+// The writer's own check, whatever its caller checked before: a save that no launch would read, too deep or too large,
+// fails, and the file keeps the last one.
+TEST_F(ProfileOnDisk, ATextThatNoLaunchWouldReadIsNeverWritten) {
+    data.Write("zodidi", Enciphered(kFullProfile));
+    ProfileFile file;
+    file.StartReading(ProfileJson::ReadAsStored);
+    Worker::WaitForAll();
+    ASSERT_TRUE(file.FinishReading([](PlayerData&) {}));
+    const std::optional<std::string> kept = ReadFile(path);
+    const std::string tooDeep = fmt::format(R"({{"PlayerName": "Ann", "zz": {}{}}})", std::string(kDeepestJson, '['),
+                                            std::string(kDeepestJson, ']'));
+    const std::string tooLarge =
+        fmt::format(R"({{"PlayerName": "Ann", "zz": "{}"}})", std::string(ProfileFile::kMostBytesToRead, 'z'));
+    for (const std::string& text : {tooDeep, tooLarge}) {
+        file.StartWriting(text);
+        file.WaitForWriter();
+        EXPECT_TRUE(file.TakeFailure());
+        EXPECT_TRUE(ReadFile(path) == kept) << "written over";
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("deeper than"), HasSubstr("more than")));
 }
 
 TEST_F(ProfileOnDisk, ASaveDuringAWriteIsFollowedUpButOnlyAfterAChange) {
