@@ -23,8 +23,8 @@ static_assert(Inverse(kMultiplier) * kMultiplier == 1);
 // bits 63 and 16, which the hash's shift of 47 then folds into bit 63 alone.
 uint64_t Twin(uint64_t block) { return (block * kMultiplier ^ 0x8000'0000'0001'0000) * Inverse(kMultiplier); }
 
-// Bytes below 0x80 and above 0, each a character of its own: the top byte of a block and of its twin lie 0x72 apart,
-// more than printable letters span, so that some are control characters, which JSON text writes escaped.
+// Bytes below 0x80 and above 0, each a character of its own. The top byte of a twin lies 0x71 or more from its
+// block's, more than the printable letters span, so that some are control characters, which JSON text writes escaped.
 bool IsAscii(uint64_t block) {
     for (int byte = 0; byte < 8; ++byte) {
         const auto letter = static_cast<uint8_t>(block >> (8 * byte));
