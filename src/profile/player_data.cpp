@@ -26,19 +26,36 @@ std::string DrawPlayerName() {
 
 }  // namespace
 
-std::string PlayerData::HeldName(std::string_view name, std::string_view whose) {
+namespace {
+
+struct NameRule {
     std::string held;
-    utf8::replace_invalid(name.begin(), name.end(), std::back_inserter(held), '?');
-    const bool valid = held == name;
-    const size_t controls = std::erase_if(held, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
-    const int length = Utf16Length(held);
-    held = CutToUtf16Length(held, kLongestName);
-    if (!valid || controls > 0 || length > kLongestName) {
-        Log::Error("The name {} is damaged ({} bytes{}{}{}), and is taken as \"{}\"", whose, name.size(),
-                   valid ? "" : ", not valid text", controls > 0 ? ", control characters" : "",
-                   length > kLongestName ? fmt::format(", {} characters long", length) : "", held);
+    bool valid = true;
+    size_t controls = 0;
+    int length = 0;  // before it was cut
+
+    explicit NameRule(std::string_view name) {
+        utf8::replace_invalid(name.begin(), name.end(), std::back_inserter(held), '?');
+        valid = held == name;
+        controls = std::erase_if(held, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+        length = Utf16Length(held);
+        held = CutToUtf16Length(held, PlayerData::kLongestName);
     }
-    return held;
+    bool Changed() const { return !valid || controls > 0 || length > PlayerData::kLongestName; }
+};
+
+}  // namespace
+
+std::string PlayerData::HeldName(std::string_view name) { return NameRule(name).held; }
+
+std::string PlayerData::HeldName(std::string_view name, std::string_view whose) {
+    NameRule rule(name);
+    if (rule.Changed()) {
+        Log::Error("The name {} is damaged ({} bytes{}{}{}), and is taken as \"{}\"", whose, name.size(),
+                   rule.valid ? "" : ", not valid text", rule.controls > 0 ? ", control characters" : "",
+                   rule.length > kLongestName ? fmt::format(", {} characters long", rule.length) : "", rule.held);
+    }
+    return std::move(rule.held);
 }
 
 void PlayerData::CallOnChanged(PlayerDataField part) {

@@ -41,9 +41,11 @@ public:
     // In 16-bit code units, as the name field counts them.
     static constexpr int kLongestName = 24;
 
-    // A name from outside, such as the file or the backend, as the game may show it: valid text on one line, no longer
-    // than the name field takes, cut between whole characters. A name that had to change is logged as damaged, with
-    // `whose` saying where it came from.
+    // A name as the game may show it: valid text on one line, no longer than the name field takes, cut between whole
+    // characters. What the player types is held to it as it is taken, so that no later read finds it damaged.
+    static std::string HeldName(std::string_view name);
+    // The same for a name from outside, such as the file or the backend: one that had to change is logged as damaged,
+    // with `whose` saying where it came from.
     static std::string HeldName(std::string_view name, std::string_view whose);
 
     std::string PlayerName;

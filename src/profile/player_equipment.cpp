@@ -1,6 +1,6 @@
 #include "profile/player_equipment.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -161,7 +161,10 @@ std::vector<int> PlayerEquipment::KeptIds() const {
 // that those leave free, and what is issued next lies above them all.
 bool PlayerEquipment::Renumber() {
     const std::vector<int> keptIds = KeptIds();
-    const std::unordered_set<int> kept(keptIds.begin(), keptIds.end());
+    // In order rather than in a table, whose buckets a save could fill with ids chosen to fall into one.
+    std::vector<int> keptInOrder = keptIds;
+    std::ranges::sort(keptInOrder);
+    const auto isKept = [&](int id) { return std::ranges::binary_search(keptInOrder, id); };
     int largestKept = 0;
     for (const int id : keptIds) {
         if (id <= kLargestId) largestKept = std::max(largestKept, id);
@@ -171,7 +174,7 @@ bool PlayerEquipment::Renumber() {
     int last = 0;
     const auto nextId = [&] {
         do ++last;
-        while (kept.contains(last));
+        while (isKept(last));
         return last;
     };
     auto renumbered = itemsData | std::views::filter(own);
@@ -181,7 +184,7 @@ bool PlayerEquipment::Renumber() {
     // A slot that named no item is left empty, or its stale id would come to name another.
     const PlayerEquipment old = *this;
     const std::pair<int, int*> slots[] = {{old.w, &w}, {old.r1, &r1}, {old.r2, &r2}, {old.a, &a}};
-    for (const auto& [id, slot] : slots) *slot = kept.contains(id) ? id : 0;
+    for (const auto& [id, slot] : slots) *slot = isKept(id) ? id : 0;
     last = 0;
     for (PlayerEquipmentItem& item : renumbered) {
         const int oldId = std::exchange(item.i, nextId());

@@ -1,7 +1,5 @@
 #include "profile/profile_json.h"
 
-#include <unordered_map>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -41,25 +39,6 @@ Ids(List&) -> Ids<List>;
 // The keys of an object in the order stored, which the file keeps, and which a record's are written in.
 const Entries& EntriesOf(const Json& object) { return object.get_ref<const Json::object_t&>(); }
 Entries& EntriesOf(Json& object) { return object.get_ref<Json::object_t&>(); }
-
-// Finds each key of an object at once, however many it has, where a look through them all would make a wide object
-// cost as many looks as it has keys, each. It holds the keys where they are: keep the object as it is, or make room
-// for what is added to it before.
-class KeyIndex {
-public:
-    explicit KeyIndex(const Json& object) {
-        const Entries& entries = EntriesOf(object);
-        places.reserve(entries.size());
-        for (size_t place = 0; place < entries.size(); ++place) places.emplace(entries[place].first, place);
-    }
-    std::optional<size_t> Find(std::string_view key) const {
-        const auto found = places.find(key);
-        return found == places.end() ? std::nullopt : std::optional(found->second);
-    }
-
-private:
-    std::unordered_map<std::string_view, size_t> places;
-};
 
 template <class Given, class Record>
 concept Is = std::same_as<std::remove_const_t<Given>, Record>;
@@ -220,7 +199,7 @@ struct Writer {
     static void AddNewerKeys(Json& written, const Json& newer) {
         Entries& entries = EntriesOf(written);
         entries.reserve(entries.size() + newer.size());
-        const KeyIndex mine(written);
+        const JsonKeyIndex mine(written);
         for (const auto& [key, value] : EntriesOf(newer)) {
             const auto place = mine.Find(key);
             if (!place) {
@@ -242,7 +221,7 @@ struct Writer {
 Json NewerKeys(const Json& stored, const Json& written) {
     Json newer = Json::object();
     Entries& kept = EntriesOf(newer);
-    const KeyIndex mine(written);
+    const JsonKeyIndex mine(written);
     for (const auto& [key, value] : EntriesOf(stored)) {
         const auto place = mine.Find(key);
         if (!place) {
@@ -269,23 +248,96 @@ void Repaired(fmt::format_string<Args...> format, Args&&... args) {
 
 std::vector<std::string> TakeRepairs() { return std::exchange(repairs, {}); }
 
+// A save of many damaged values tells the first of them, and how many more there were.
+constexpr size_t kRepairsTold = 20;
+
 void LogRepairs(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Log::Error("{}", line);
+    for (size_t line = 0; line < std::min(lines.size(), kRepairsTold); ++line) Log::Error("{}", lines[line]);
+    if (lines.size() > kRepairsTold)
+        Log::Error("The profile had {} more values repaired as these were", lines.size() - kRepairsTold);
 }
 
-void Expect(bool holds, const char* expected) {
-    if (!holds) throw std::runtime_error(fmt::format("the profile has something else in place of {}", expected));
+// Set while a save is read: there a value of the wrong type costs only itself, since the rest of the save is still
+// the player's. A record read on its own, as the backend's copies are, is refused whole instead.
+thread_local bool wrongTypeCostsItsValue = false;
+// The key of the value being read, to name in what is told.
+thread_local std::string_view keyRead;
+
+// For as long as one read lasts.
+struct ReadOfASave {
+    explicit ReadOfASave(bool ofASave) {
+        wrongTypeCostsItsValue = ofASave;
+        keyRead = "";
+    }
+    ~ReadOfASave() { wrongTypeCostsItsValue = false; }
+    ReadOfASave(const ReadOfASave&) = delete;
+    ReadOfASave& operator=(const ReadOfASave&) = delete;
+};
+
+// A value of another type than its field's, which JSON does not tell from the right one until it is read.
+struct WrongType : std::runtime_error {
+    WrongType(std::string found, const char* expected)
+        : std::runtime_error(fmt::format("the profile has {} in place of {}", found, expected)),
+          found(std::move(found)),
+          expected(expected) {}
+    std::string found;
+    const char* expected;
+};
+
+std::string KindOf(const Json& json) {
+    if (json.is_boolean()) return json.dump();
+    if (json.is_string()) return "a text";
+    if (json.is_array()) return "a list";
+    if (json.is_object()) return "a record";
+    return json.is_number() ? "a number" : "null";
 }
+
+void Expect(const Json& json, bool holds, const char* expected) {
+    if (!holds) throw WrongType(KindOf(json), expected);
+}
+
+// The balance and the inventory are the save: one of the wrong type leaves nothing of it to keep, and the file is set
+// aside as damaged rather than written over.
+template <class Field>
+constexpr bool kIsWholeRecord =
+    std::is_same_v<Field, std::optional<PlayerBalance>> || std::is_same_v<Field, std::optional<PlayerEquipment>>;
 
 struct Reader {
     const Json& object;
-    const KeyIndex keys{object};
+    const JsonKeyIndex keys{object};
     bool firstColumn = true;
 
-    void operator()(const char* key, auto&& field) const {
+    template <class Field>
+    void operator()(const char* key, Field&& field) const {
         const auto place = keys.Find(key);
         if (!place) return;
-        if (const Json& found = EntriesOf(object)[*place].second; !found.is_null()) Decode(found, field);
+        const Json& found = EntriesOf(object)[*place].second;
+        if (found.is_null()) return;
+        const std::string_view outer = std::exchange(keyRead, key);
+        if constexpr (kIsWholeRecord<std::remove_cvref_t<Field>>) {
+            Decode(found, field);
+        } else {
+            DecodeOrKeep(found, field);
+        }
+        keyRead = outer;
+    }
+
+    // False when the value is of the wrong type, in a save, where it leaves `value` as it was; elsewhere that throws.
+    // Each decoding checks the type of its value before it changes anything.
+    template <class T>
+    static bool DecodeOrKeep(const Json& json, T&& value) {
+        if (!wrongTypeCostsItsValue) {
+            Decode(json, value);
+            return true;
+        }
+        try {
+            Decode(json, value);
+            return true;
+        } catch (const WrongType& wrong) {
+            Repaired(R"(The profile has {} in place of {} at "{}", which reads as if it were not there)", wrong.found,
+                     wrong.expected, keyRead);
+            return false;
+        }
     }
 
     // The first column decides how many records there are.
@@ -304,7 +356,7 @@ struct Reader {
     // another kind, as a hand or another program may write, costs its own field at most.
     template <class T>
     static T Narrowed(const Json& json) {
-        Expect(json.is_number(), "a number");
+        Expect(json, json.is_number(), "a number");
         bool repaired = false;
         const T number = WholeNumber<T>(json, repaired);
         if (!repaired) return number;
@@ -324,23 +376,23 @@ struct Reader {
         } else if constexpr (std::is_integral_v<T>) {
             value = Narrowed<T>(json);
         } else {
-            Expect(json.is_object(), "a record");
+            Expect(json, json.is_object(), "a record");
             Reader reader{json};
             Keys(reader, value);
         }
     }
     static void Decode(const Json& json, std::string& text) {
-        Expect(json.is_string(), "a text");
+        Expect(json, json.is_string(), "a text");
         json.get_to(text);
     }
     // A type that this version does not know is kept as it is, and the catalogue has no such item. What follows the
     // four elements is kept as it is too, whatever it holds.
     static void Decode(const Json& json, PlayerEquipmentItem& item) {
         constexpr size_t kElements = 4;
-        Expect(json.is_array(), "a list");
+        Expect(json, json.is_array(), "a list");
         std::array<int, kElements> row{};
         for (size_t i = 0; i < std::min(json.size(), kElements); ++i) {
-            if (!json[i].is_null()) row[i] = Narrowed<int>(json[i]);
+            if (!json[i].is_null()) DecodeOrKeep(json[i], row[i]);
         }
         const bool hasType = json.size() > 2;
         item = {hasType ? PlayerEquipmentItemType{row[2]} : PlayerEquipmentItemType::NONE, row[1], row[0], row[3]};
@@ -349,15 +401,16 @@ struct Reader {
     static void Decode(const Json& json, QuestsProgress::Entry& quest) {
         Row row;
         Decode(json, row);
-        const bool named = !row.empty() && !json.front().is_null();
+        const bool named = !row.empty() && json.front().is_number();
         if (row.size() < 3) row.resize(3);
         quest = {named ? Narrowed<int>(json.front()) : kNoId, row[1], row[2] != 0, {row.begin() + 3, row.end()}};
     }
+    // What is no number, null or left out, names nothing.
     template <class List>
     static void Decode(const Json& json, Ids<List>& ids) {
         Decode(json, ids.list);
         for (size_t i = 0; i < ids.list.size(); ++i) {
-            if (json[i].is_null()) ids.list[i] = kNoId;
+            if (!json[i].is_number()) ids.list[i] = kNoId;
         }
     }
     // What a null in a list reads as: the default, or for what names something, nothing that the game knows.
@@ -366,11 +419,13 @@ struct Reader {
     static void ReadNull(QuestsProgress::Entry& quest) { quest.id = kNoId; }
     template <class T>
     static void Decode(const Json& json, std::optional<T>& value) {
-        Decode(json, value.emplace());
+        T decoded;
+        Decode(json, decoded);
+        value = std::move(decoded);
     }
     template <class T>
     static void Decode(const Json& json, std::vector<T>& list) {
-        Expect(json.is_array(), "a list");
+        Expect(json, json.is_array(), "a list");
         list.clear();
         if (json.size() > kLongestList) {
             Repaired("The profile holds a list of {} entries, more than the game can make, and uses the first {}",
@@ -380,11 +435,7 @@ struct Reader {
         for (size_t i = 0; i < std::min(json.size(), kLongestList); ++i) {
             const Json& item = json[i];
             T& value = list.emplace_back();
-            if (item.is_null()) {
-                ReadNull(value);
-            } else {
-                Decode(item, value);
-            }
+            if (item.is_null() || !DecodeOrKeep(item, value)) ReadNull(value);
         }
     }
 };
@@ -399,22 +450,20 @@ void Hold(T& value, std::type_identity_t<T> low, std::type_identity_t<T> high, s
 }
 
 // What indexes a table must not stray from it, and what the rules add to must stay far enough from the limit of its
-// type. The catalogue, once it is loaded, bounds the league.
+// type. A count, which play never takes below nothing, starts at nothing: the screens take what is still to come from
+// it, which one at the least of its type would overflow. The catalogue, once it is loaded, bounds the league.
 void BringIntoRange(PlayerBalance& balance) {
-    constexpr int kNoLeast = std::numeric_limits<int>::min();
     constexpr int64_t kNoLeastSum = std::numeric_limits<int64_t>::min();
-    for (auto [index, what] : {std::pair{&balance.Level, "level"},
+    for (auto [count, what] : {std::pair{&balance.Level, "level"},
+                               {&balance.Exp, "experience"},
                                {&balance.TrophyRoadLastFreeRewardTaken, "trophy road"},
                                {&balance.TrophyRoadLastVipRewardTaken, "VIP trophy road"},
                                {&balance.Timers.dailyRewardsTaken, "count of daily bonuses"},
-                               {&balance.SkinsUpgrades.portalOpens, "count of portal opens"}}) {
-        Hold(*index, 0, kLargestCount, what);
-    }
-    for (auto [count, what] : {std::pair{&balance.Exp, "experience"},
                                {&balance.Timers.numberOfGeneralCasePickups, "count of free chests"},
                                {&balance.Timers.numberOfHardPickups, "count of free gems"},
-                               {&balance.Timers.numberOfSoftPickups, "count of free coins"}}) {
-        Hold(*count, kNoLeast, kLargestCount, what);
+                               {&balance.Timers.numberOfSoftPickups, "count of free coins"},
+                               {&balance.SkinsUpgrades.portalOpens, "count of portal opens"}}) {
+        Hold(*count, 0, kLargestCount, what);
     }
     for (auto [sum, what] : {std::pair{&balance.SoftMoney, "coins"},
                              {&balance.HardMoney, "gems"},
@@ -435,13 +484,13 @@ void BringIntoRange(PlayerBalance& balance) {
 
     for (auto& hero : balance.SkinsUpgrades.entries) {
         Hold(hero.level, 1, SkinsUpgrades::kMaxLevel, "hero level");
-        Hold(hero.cards, kNoLeast, kLargestCount, "count of hero cards");
+        Hold(hero.cards, 0, kLargestCount, "count of hero cards");
     }
     for (auto& spell : balance.SpellBook.entries) {
-        Hold(spell.kills, kNoLeastSum, kLargestSum, "count of spell kills");
-        Hold(spell.rewardsTaken, kNoLeast, kLargestCount, "count of spell rewards");
+        Hold(spell.kills, 0, kLargestSum, "count of spell kills");
+        Hold(spell.rewardsTaken, 0, kLargestCount, "count of spell rewards");
     }
-    for (auto& quest : balance.QuestsProgress.entries) Hold(quest.number, kNoLeastSum, kLargestSum, "quest progress");
+    for (auto& quest : balance.QuestsProgress.entries) Hold(quest.number, 0, kLargestSum, "quest progress");
 
     if (std::ranges::find(balance.Skins, kStartingSkinId) == balance.Skins.end()) {
         Log::Error("The profile's heroes lacked the first, which every player owns; it is given back");
@@ -461,7 +510,7 @@ void BringIntoRange(PlayerEquipment& equipment) {
     }
     int largest = 0, largestOwn = 0;
     for (PlayerEquipmentItem& item : equipment.itemsData) {
-        Hold(item.p, std::numeric_limits<int>::min(), kLargestCount, "item's upgrade points");
+        Hold(item.p, 0, kLargestCount, "item's upgrade points");
         if (item.i <= PlayerEquipment::kLargestId) largest = std::max(largest, item.i);
         if (!catalogued || item.IsInCatalogue()) largestOwn = std::max(largestOwn, item.i);
     }
@@ -520,13 +569,27 @@ void Decode(std::string_view text, auto& record) {
         Repaired("The profile's number {} and {} more are past the range of any and taken as the largest of their sign",
                  huge.first, huge.count - 1);
     }
-    Reader::Decode(json, record);
+    {
+        const ReadOfASave read(std::is_same_v<std::remove_cvref_t<decltype(record)>, PlayerData>);
+        Reader::Decode(json, record);
+    }
     KeepNewerKeys(json, record);
 }
 
+// What a read repaired belongs to it alone: one that fails leaves none for the next to tell.
+std::vector<std::string> DecodeTellingRepairs(std::string_view text, auto& record) {
+    repairs.clear();
+    try {
+        Decode(text, record);
+    } catch (...) {
+        repairs.clear();
+        throw;
+    }
+    return TakeRepairs();
+}
+
 void ReadRecord(std::string_view text, auto& record) {
-    Decode(text, record);
-    LogRepairs(TakeRepairs());
+    LogRepairs(DecodeTellingRepairs(text, record));
     BringIntoRange(record);
 }
 
@@ -556,14 +619,7 @@ void Read(std::string_view text, PlayerBalance& balance) { ReadRecord(text, bala
 void Read(std::string_view text, PlayerEquipment& equipment) { ReadRecord(text, equipment); }
 
 void ReadAsStored(std::string_view text, PlayerData& player) {
-    TakeRepairs();
-    try {
-        Decode(text, player);
-    } catch (...) {
-        TakeRepairs();
-        throw;
-    }
-    player.readRepairs = TakeRepairs();
+    player.readRepairs = DecodeTellingRepairs(text, player);
 }
 
 void Repair(PlayerData& player) {

@@ -29,8 +29,11 @@ inline constexpr size_t kLongestList = 10'000;
 // into it, a whole number into its field's type before it is narrowed, and into the catalogue's range once that is
 // loaded; each repair logs an error. What the catalogue lacks, as a newer version may have written it, is kept as it
 // is, and so are the keys of the balance and the inventory that this version does not read, and a null in a list of
-// ids, which names nothing. Text that is no JSON object, nests deeper than kDeepestJson, or holds a value of the wrong
-// type, throws std::runtime_error.
+// ids, which names nothing. In a profile, a value of the wrong type costs itself alone: it reads as if it were not
+// there, logged, and the rest of the save is still the player's; its balance and inventory must be records, or null.
+// A balance or an inventory read on its own, as a copy from the backend is, is refused whole for one. Text that is no
+// JSON object, nests deeper than kDeepestJson, or holds a value of the wrong type where it is refused, throws
+// std::runtime_error.
 void Read(std::string_view text, PlayerData& player);
 void Read(std::string_view text, PlayerBalance& balance);
 void Read(std::string_view text, PlayerEquipment& equipment);

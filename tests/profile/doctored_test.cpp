@@ -248,7 +248,8 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     };
     json manyItems = json::array();
     for (int i = 1; i <= 50'000; ++i) manyItems.push_back({i, i % 15 + 1, 0, 0});
-    // A number of the wrong kind in a count, in a list of ids and in a row of the inventory, and what each reads as.
+    // A number of the wrong kind, or a value of the wrong type, in a count, in a list of ids and in a row of the
+    // inventory, and what each reads as. A value of the wrong type costs itself alone, and a save holds more.
     const auto wrongNumber = [](const char* name, const char* number, int64_t coins, int id, int points) {
         return Damage{.name = name,
                       .balance = {{"sm", "#n"}, {"hm", 42}, {"a", {1, "#n"}}},
@@ -264,6 +265,7 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
     };
     constexpr int64_t kMostCoins = 1'000'000'000'000'000'000;
     constexpr int kMostPoints = 1'000'000, kLastId = std::numeric_limits<int>::max();
+    constexpr int kNoId = std::numeric_limits<int>::min();
     // A copy that would make a save that no launch reads is left on the backend, and the next launch reads the save.
     const auto refusedAndReadAgain = [&](int64_t copyVersion) {
         return [&, copyVersion](PlayerData& player) {
@@ -605,6 +607,44 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
         wrongNumber("a fraction where a whole number belongs", "1.5", 1, 1, 1),
         wrongNumber("a whole number past 2^64", "100000000000000000000", kMostCoins, kLastId, kMostPoints),
         wrongNumber("a number past the range of a double", "1e400", kMostCoins, kLastId, kMostPoints),
+        wrongNumber("a text where numbers belong", R"("12")", 0, kNoId, 0),
+        wrongNumber("true where numbers belong", "true", 0, kNoId, 0),
+        wrongNumber("a list where numbers belong", "[12]", 0, kNoId, 0),
+        wrongNumber("a record where numbers belong", R"({"n": 12})", 0, kNoId, 0),
+        {.name = "a flag, a record, a list and a name of the wrong type",
+         .balance = {{"na", true}, {"t", "later"}, {"su", {{"i", 4}, {"l", {5}}}}, {"lv", 3}, {"sm", 55}},
+         .plant = AtTop({{"PlayerName", 12}}),
+         .error = "The profile",
+         .check =
+             [](PlayerData& player) {
+                 EXPECT_FALSE(fs::exists(Device.dataDir / "zodidi.damaged1"));
+                 EXPECT_FALSE(player.Balance().NoAds);
+                 EXPECT_EQ(player.Balance().Level, 3);
+                 EXPECT_EQ(player.Balance().SoftMoney, 55);
+                 EXPECT_NE(player.Skins().GetSkinLevel(4), 5);
+                 EXPECT_THAT(player.PlayerName, testing::StartsWith("Player#"));
+             }},
+        {.name = "experience and other counts at the least of their type",
+         .balance = {{"e", std::numeric_limits<int>::min()},
+                     {"sb", {{"b", {"fireball"}}, {"k", {std::numeric_limits<int64_t>::min()}}, {"r", {-1}}}}},
+         .equipment = {{"d", {{1, 1, 0, std::numeric_limits<int>::min()}}}, {"w", 1}, {"n", 1}},
+         .error = "out of range",
+         .check =
+             [&](PlayerData& player) {
+                 EXPECT_EQ(player.Balance().Exp, 0);
+                 EXPECT_EQ(player.Balance().SpellBook.GetKills("fireball"), 0);
+                 EXPECT_EQ(player.Equipment().GetItem(PlayerEquipSlotType::weapon)->p, 0);
+                 // The level-up screen fills its bar from what there was to what there is.
+                 player.AddExp(5);
+                 Do("run 2");
+                 EXPECT_EQ(player.Balance().Exp, 5);
+                 Tap("UILevelUp/okButton");
+             }},
+        {.name = "a value of the wrong type in a newer copy on the backend",
+         .balance = {{"na", true}, {"sm", 55}},
+         .in = In::BackendCopy,
+         .error = "in place of",
+         .check = refusedAndReadAgain(100)},
         {.name = "numbers of the wrong kind in a copy on the backend",
          .in = In::BackendRows,
          .sql = R"(REPLACE INTO user_data VALUES (?1, 'Balance', '{"v":999999,"sm":-1e400,"hm":4.0,"ss":[1,4.5]}'))",

@@ -12,6 +12,7 @@
 
 #include "core/build_settings.h"
 #include "core/string_cipher.h"
+#include "engine/base/json_input.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/files.h"
 #include "engine/system/worker.h"
@@ -162,6 +163,17 @@ TEST(PlayerName, AnyNameFromOutsideKeepsToTheNameFieldAndEndsOnAWholeCharacter) 
     }
 }
 
+// A copy from the backend that is refused whole leaves nothing of what it repaired before it was refused to the read
+// after it, which repairs nothing.
+TEST(ProfileJson, WhatARefusedReadRepairedIsNotToldByTheNext) {
+    LogCapture log;
+    PlayerEquipment equipment;
+    EXPECT_THAT([&] { ProfileJson::Read(R"({"n": 1.5, "d": "many"})", equipment); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("a text in place of a list")));
+    ProfileJson::Read(R"({"n": 1})", equipment);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ProfileOnDisk, EveryValueIsReadAndWrittenBack) {
     data.Write("zodidi", Enciphered(kFullProfile));
     Load();
@@ -170,6 +182,28 @@ TEST_F(ProfileOnDisk, EveryValueIsReadAndWrittenBack) {
     fs::remove(path);
     player.FlushLocal();
     EXPECT_EQ(Stored(), json::parse(kFullProfile));
+}
+
+// The writer's own check, whatever its caller checked before: a save that no launch would read, too deep or too large,
+// fails, and the file keeps the last one.
+TEST_F(ProfileOnDisk, ATextThatNoLaunchWouldReadIsNeverWritten) {
+    data.Write("zodidi", Enciphered(kFullProfile));
+    ProfileFile file;
+    file.StartReading(ProfileJson::ReadAsStored);
+    Worker::WaitForAll();
+    ASSERT_TRUE(file.FinishReading([](PlayerData&) {}));
+    const std::optional<std::string> kept = ReadFile(path);
+    const std::string tooDeep = fmt::format(R"({{"PlayerName": "Ann", "zz": {}{}}})", std::string(kDeepestJson, '['),
+                                            std::string(kDeepestJson, ']'));
+    const std::string tooLarge =
+        fmt::format(R"({{"PlayerName": "Ann", "zz": "{}"}})", std::string(ProfileFile::kMostBytesToRead, 'z'));
+    for (const std::string& text : {tooDeep, tooLarge}) {
+        file.StartWriting(text);
+        file.WaitForWriter();
+        EXPECT_TRUE(file.TakeFailure());
+        EXPECT_TRUE(ReadFile(path) == kept) << "written over";
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("deeper than"), HasSubstr("more than")));
 }
 
 TEST_F(ProfileOnDisk, ASaveDuringAWriteIsFollowedUpButOnlyAfterAChange) {
@@ -196,7 +230,7 @@ TEST_F(ProfileOnDisk, AFileThatMakesNoSenseIsKeptBesideTheNewOne) {
         StringCipher::Encrypt(kFullProfile, "other"),
         Enciphered("{ not JSON"),
         Enciphered("[1]"),
-        Enciphered(R"({"BalanceSave": {"sm": "x"}})"),
+        Enciphered(R"({"BalanceSave": "x"})"),
     };
     for (const std::string& bytes : files) {
         data.Write("zodidi", bytes);

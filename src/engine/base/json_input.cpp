@@ -1,8 +1,6 @@
 #include "engine/base/json_input.h"
 
 #include <charconv>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -113,8 +111,20 @@ std::string_view HoldHugeNumbers(std::string_view text, std::string& held, HugeN
     return held;
 }
 
-// An object of this many keys or fewer looks for a repeated key one by one; a wider one through a table.
-constexpr size_t kKeysWithoutTable = 16;
+// An object of this many keys or fewer looks for a repeated key one by one; a wider one through its keys in order.
+constexpr size_t kKeysLookedThroughOneByOne = 16;
+
+using OrderedEntries = nlohmann::ordered_json::object_t::Container;
+
+// The keys of an object in order, each with its place; the places of a key that comes twice in order too. Sorting
+// costs n log n whatever the keys are, where a hash that anyone can work out lets chosen keys make a table quadratic.
+std::vector<std::pair<std::string_view, size_t>> SortedKeys(const OrderedEntries& entries) {
+    std::vector<std::pair<std::string_view, size_t>> keys;
+    keys.reserve(entries.size());
+    for (size_t place = 0; place < entries.size(); ++place) keys.emplace_back(entries[place].first, place);
+    std::ranges::sort(keys);
+    return keys;
+}
 
 // Builds the value as the parser reads it. A key costs the same however wide its object is: the parser's own builder
 // looks through every key of an ordered object before it adds one, which makes a wide object quadratic. Here a key is
@@ -172,37 +182,35 @@ private:
 
     // A key that came twice keeps its first place and its last value, as the parser's own builder has it.
     static void Settle(Entries& entries) {
-        std::vector<size_t> repeated;  // where each key came first, or where it came before
-        if (entries.size() <= kKeysWithoutTable) {
+        std::vector<bool> repeated;  // by place: whether the key came before
+        if (entries.size() <= kKeysLookedThroughOneByOne) {
             for (size_t place = 1; place < entries.size(); ++place) {
                 for (size_t before = 0; before < place; ++before) {
-                    if (entries[before].first == entries[place].first) {
-                        repeated.push_back(place);
-                        break;
-                    }
+                    if (entries[before].first != entries[place].first) continue;
+                    if (repeated.empty()) repeated.resize(entries.size());
+                    entries[before].second = std::move(entries[place].second);
+                    repeated[place] = true;
+                    break;
                 }
             }
         } else {
-            std::unordered_set<std::string_view> seen;
-            seen.reserve(entries.size());
-            for (size_t place = 0; place < entries.size(); ++place) {
-                if (!seen.insert(entries[place].first).second) repeated.push_back(place);
+            const auto keys = SortedKeys(entries);
+            for (size_t at = 1; at < keys.size(); ++at) {
+                if (keys[at].first != keys[at - 1].first) continue;
+                if (repeated.empty()) repeated.resize(entries.size());
+                repeated[keys[at].second] = true;
+            }
+            // Each key that came again takes the value that it came with last.
+            for (size_t at = 0, end; at < keys.size(); at = end) {
+                for (end = at + 1; end < keys.size() && keys[end].first == keys[at].first;) ++end;
+                if (end - at > 1) entries[keys[at].second].second = std::move(entries[keys[end - 1].second].second);
             }
         }
         if (repeated.empty()) return;
-        std::unordered_map<std::string_view, size_t> first;
-        for (size_t place = 0; place < entries.size(); ++place) first.try_emplace(entries[place].first, place);
-        for (const size_t place : repeated)
-            entries[first.at(entries[place].first)].second = std::move(entries[place].second);
         Entries settled;
-        settled.reserve(entries.size() - repeated.size());
-        size_t skip = 0;
+        settled.reserve(entries.size());
         for (size_t place = 0; place < entries.size(); ++place) {
-            if (skip < repeated.size() && repeated[skip] == place) {
-                ++skip;
-            } else {
-                settled.emplace_back(entries[place].first, std::move(entries[place].second));
-            }
+            if (!repeated[place]) settled.emplace_back(entries[place].first, std::move(entries[place].second));
         }
         entries.swap(settled);
     }
@@ -251,6 +259,15 @@ Json Parse(std::string_view text, HugeNumbers* huge) {
 nlohmann::json ParseJson(std::string_view text, HugeNumbers* huge) { return Parse<nlohmann::json>(text, huge); }
 nlohmann::ordered_json ParseOrderedJson(std::string_view text, HugeNumbers* huge) {
     return Parse<nlohmann::ordered_json>(text, huge);
+}
+
+JsonKeyIndex::JsonKeyIndex(const nlohmann::ordered_json& object)
+    : places(SortedKeys(object.get_ref<const nlohmann::ordered_json::object_t&>())) {}
+
+std::optional<size_t> JsonKeyIndex::Find(std::string_view key) const {
+    const auto found = std::ranges::lower_bound(places, key, {}, &std::pair<std::string_view, size_t>::first);
+    if (found == places.end() || found->first != key) return std::nullopt;
+    return found->second;
 }
 
 int JsonDepth(std::string_view text) {

@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,6 +40,18 @@ struct HugeNumbers {
 // was made of huge numbers goes to `huge`, for whoever knows the text to tell.
 nlohmann::json ParseJson(std::string_view text, HugeNumbers* huge = nullptr);
 nlohmann::ordered_json ParseOrderedJson(std::string_view text, HugeNumbers* huge = nullptr);
+
+// Finds the first place of each key of an object in log n steps, however the keys were chosen: a table filed by a hash
+// that anyone can work out would let keys made to collide cost as many steps each as the object has keys. It holds
+// the keys where they are: keep the object as it is while this is used.
+class JsonKeyIndex {
+public:
+    explicit JsonKeyIndex(const nlohmann::ordered_json& object);
+    std::optional<size_t> Find(std::string_view key) const;
+
+private:
+    std::vector<std::pair<std::string_view, size_t>> places;  // by key, and a key's places in order
+};
 
 // How many lists and objects enclose the innermost value of valid JSON text; the parsers take up to kDeepestJson.
 int JsonDepth(std::string_view text);

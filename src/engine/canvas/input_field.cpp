@@ -25,7 +25,7 @@ std::string_view WithoutLastCharacter(std::string_view text) {
 
 void InputField::SetText(std::string_view value) {
     std::string clean(value);
-    std::erase_if(clean, [](unsigned char byte) { return byte < ' '; });
+    std::erase_if(clean, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
     clean = CutToUtf16Length(clean, characterLimit > 0 ? characterLimit : std::numeric_limits<int>::max());
     if (text == clean) return;
     text = clean;

@@ -1,7 +1,11 @@
 #include "engine/base/json_input.h"
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include "support/colliding_keys.h"
 
 namespace Zorvane {
 namespace {
@@ -147,6 +151,43 @@ TEST(JsonInput, AKeyThatComesTwiceKeepsItsPlaceAndTakesTheLastValue) {
         EXPECT_EQ(ordered[keys.front()], nlohmann::ordered_json({{"k1", 2}}));
         EXPECT_EQ(ParseJson(text), nlohmann::json::parse(text)) << width;
     }
+}
+
+// Keys that fall into one bucket of a table hashed by the standard library cost no more to read, and to find, than
+// others: a table would make each cost as many steps as there are keys. Each is timed against keys of the same length
+// that do not collide, so that a slow build or a busy machine slows both alike.
+TEST(JsonInput, KeysChosenToCollideCostNoMoreThanOthers) {
+    using Clock = std::chrono::steady_clock;
+    constexpr size_t kKeys = 1 << 15;
+    const std::vector<std::string> colliding = CollidingKeys(kKeys);
+    const auto secondsToReadAndFind = [](const std::vector<std::string>& keys) {
+        nlohmann::json object;
+        for (size_t key = 0; key < keys.size(); ++key) object[keys[key]] = key;
+        object[keys.front()] = "twice";  // and one that comes again, which the reader settles once the object is read
+        std::string text = object.dump();
+        text.insert(text.size() - 1, fmt::format(R"(,{}:"again")", nlohmann::json(keys.front()).dump()));
+        double fastest = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = Clock::now();
+            const nlohmann::ordered_json read = ParseOrderedJson(text);
+            const JsonKeyIndex index(read);
+            size_t found = 0;
+            for (const std::string& key : keys) found += index.Find(key).has_value();
+            fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - start).count());
+            EXPECT_EQ(found, keys.size());
+            EXPECT_EQ(read.size(), keys.size());
+            EXPECT_EQ(read.at(keys.front()), "again");
+        }
+        return fastest;
+    };
+    std::vector<std::string> ordinary = colliding;
+    for (size_t key = 0; key < ordinary.size(); ++key) {
+        const std::string number = fmt::format("{:08}", key);
+        ordinary[key].replace(0, number.size(), number);
+    }
+    const double collidingSeconds = secondsToReadAndFind(colliding), ordinarySeconds = secondsToReadAndFind(ordinary);
+    EXPECT_LT(collidingSeconds, 4 * ordinarySeconds + 0.1) << "against " << ordinarySeconds << " s for ordinary keys";
+    EXPECT_FALSE(JsonKeyIndex(ParseOrderedJson(R"({"a": 1})")).Find("b"));
 }
 
 }  // namespace

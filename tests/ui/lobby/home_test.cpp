@@ -23,9 +23,11 @@ TEST_F(Home, TheNicknameIsEditedButNotBelowThreeCharacters) {
     };
     rename("Ada");
     rename("Al");
+    rename("Al\x7f");  // a control character, which no name holds, and no launch may then find
     EXPECT_TRUE(Reads("Ada"));
     LaunchToLobby();
     EXPECT_EQ(Player().PlayerName, "Ada");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Home, SettingsAreKept) {

@@ -41,7 +41,8 @@ void UIPlayerLevel::refresh() {
     levelImage->fillAmount = static_cast<float>(balance.Exp) / Core::GameData->Levels.GetExpForLevel(balance.Level + 1);
 }
 
-void UIPlayerLevel::onNameEdited(const std::string& newName) {
+void UIPlayerLevel::onNameEdited(const std::string& typed) {
+    const std::string newName = PlayerData::HeldName(typed);
     if (Utf16Length(newName) >= kShortestName && newName != Core::Player->PlayerName) {
         Core::Player->PlayerName = newName;
         Core::Auth->UpdatePlayerName();

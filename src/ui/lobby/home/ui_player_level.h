@@ -17,7 +17,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void refresh();
-    void onNameEdited(const std::string& newName);
+    void onNameEdited(const std::string& typed);
 
     Image* levelImage = nullptr;
     Text* levelField = nullptr;
