@@ -67,12 +67,14 @@ public:
         Release();
         SetReadStall(nullptr);
     }
+    // Lets the readers go, and gives them the time that the game's clock, running on meanwhile, has taken from them.
     static void Release() {
         {
             const std::scoped_lock lock(mutex);
             released = true;
         }
         freed.notify_all();
+        Worker::WaitForAll(std::chrono::seconds(30));
     }
 
 private:

@@ -39,12 +39,18 @@ void Worker::Wait() const {
     state->ended.wait(lock, [this] { return !state->running; });
 }
 
+void Worker::WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+    std::unique_lock lock(state->mutex);
+    state->ended.wait_until(lock, deadline, [this] { return !state->running; });
+}
+
 void Worker::WaitForAll() {
-    for (const Worker* worker : workers) {
-        std::unique_lock lock(worker->state->mutex);
-        worker->state->ended.wait_until(lock, worker->start + std::chrono::seconds(kSecondsToHang),
-                                        [worker] { return !worker->state->running; });
-    }
+    for (const Worker* worker : workers) worker->WaitUntil(worker->start + std::chrono::seconds(kSecondsToHang));
+}
+
+void Worker::WaitForAll(std::chrono::steady_clock::duration longest) {
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    for (const Worker* worker : workers) worker->WaitUntil(deadline);
 }
 
 }  // namespace Zorvane

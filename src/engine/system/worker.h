@@ -24,9 +24,14 @@ public:
     // For hosts whose clock runs faster than the disk: blocks until no worker is running, though for none longer than
     // `kSecondsToHang` from its start, as a device goes on without a job that hangs.
     static void WaitForAll();
+    // The same, for as long as `longest` from now whatever the workers' age: for a host that held a worker up itself
+    // and has let it go, whose clock has meanwhile run on as if the worker hung.
+    static void WaitForAll(std::chrono::steady_clock::duration longest);
     static constexpr int kSecondsToHang = 3;
 
 private:
+    void WaitUntil(std::chrono::steady_clock::time_point deadline) const;
+
     struct State {
         mutable std::mutex mutex;
         mutable std::condition_variable ended;
