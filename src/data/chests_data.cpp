@@ -42,9 +42,18 @@ Quality ChestsData::GetRandomQualityForCase(MoneyType keyType) const {
     return DrawQuality(GetChestData(keyType));
 }
 
+const PlayerEquipmentItem* ChestsData::GetFirstReward(MoneyType keyType) const {
+    const int64_t opened = Core::Player->Stats().Chest1Opened;
+    if (keyType != MoneyType::Key1 || opened < 0 || opened >= std::ssize(FirstRewardsForChest1)) return nullptr;
+    return &FirstRewardsForChest1[static_cast<size_t>(opened)];
+}
+
 // The strip draws by the very odds of the chest it stands for, so that it shows each quality as often as that chest
 // gives it, first chests included.
-Quality ChestsData::GetRandomQualityForCasePreview(MoneyType keyType) const { return GetRandomQualityForCase(keyType); }
+Quality ChestsData::GetRandomQualityForCasePreview(MoneyType keyType) const {
+    if (const PlayerEquipmentItem* first = GetFirstReward(keyType)) return first->GetQuality();
+    return GetRandomQualityForCase(keyType);
+}
 
 EquipItemContainer ChestsData::GetRandomItemByQuality(Quality quality) const {
     while (quality > Quality::q1 && itemsByQuality[quality].empty()) quality = Quality{static_cast<int>(quality) - 1};

@@ -39,6 +39,9 @@ public:
     void Init();
 
     const ChestData* GetChestData(MoneyType keyType) const;
+    // What the next chest of that kind holds for certain: a player's first few chests of the first kind are always
+    // the same. Null when it is left to chance.
+    const PlayerEquipmentItem* GetFirstReward(MoneyType keyType) const;
     // A player's first few chests of the second kind have odds of their own.
     Quality GetRandomQualityForCase(MoneyType keyType) const;
     // What flickers past on the strip while a chest waits to be opened: as likely as from the chest itself.

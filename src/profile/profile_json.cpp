@@ -471,12 +471,16 @@ void BringIntoRange(PlayerBalance& balance) {
                              {&balance.Key2, "second keys"},
                              {&balance.PortalCrystals, "portal crystals"},
                              {&balance.RewardAds, "ad tickets"},
-                             {&balance.MinerTotalCollected, "miner's takings"},
-                             {&balance.Stats.GamesPlayed, "games"},
-                             {&balance.Stats.Chest1Opened, "chests"},
-                             {&balance.Stats.Chest2Opened, "second chests"}}) {
+                             {&balance.MinerTotalCollected, "miner's takings"}}) {
         Hold(*sum, kNoLeastSum, kLargestSum, what);
     }
+    // The first chests and the offers go by how many there have been.
+    for (auto [count, what] : {std::pair{&balance.Stats.GamesPlayed, "games"},
+                               {&balance.Stats.Chest1Opened, "chests"},
+                               {&balance.Stats.Chest2Opened, "second chests"}}) {
+        Hold(*count, 0, kLargestSum, what);
+    }
+    Hold(balance.Stats.StoreLevel, 0, PlayerStats::GetMaxStoreLevel(), "depth of the discounts");
     Hold(balance.v, 0, PlayerBalance::kLastVersion, "version");
     MinerManager::HoldStamps(balance);
     const int leagues = Core::GameData ? static_cast<int>(Core::GameData->Worlds.leagues.size()) : kLargestCount;

@@ -107,8 +107,9 @@ TEST_F(CatalogueRules, AChestStepsDownToAQualityThatHasItems) {
     EXPECT_TRUE(Settings().Chests.GetRandomItemByQuality(Quality::q4).equipItem);
 }
 
-// What flickers past on a chest's strip comes as often as it comes out of that chest, for a player's first chests of
-// the second kind, whose odds are their own, as for every later chest.
+// What flickers past on a chest's strip comes as often as it comes out of that chest: for a player's first chests of
+// the first kind, which always hold the same, for the first of the second kind, whose odds are their own, and for
+// every later chest.
 TEST_F(CatalogueRules, TheChestStripShowsEachQualityAsOftenAsTheChestGivesIt) {
     const ChestsData& chests = Settings().Chests;
     using Shares = std::map<Quality, double>;
@@ -121,24 +122,28 @@ TEST_F(CatalogueRules, TheChestStripShowsEachQualityAsOftenAsTheChestGivesIt) {
     };
     struct Case {
         MoneyType key;
-        int64_t secondKindOpened;
+        int64_t opened;  // of that kind
         Shares given;
     };
+    const auto firstRewards = static_cast<int64_t>(chests.FirstRewardsForChest1.size());
+    ASSERT_GT(firstRewards, 1);
     const Case cases[] = {
-        {MoneyType::Key1, 0, sharesOf(*chests.GetChestData(MoneyType::Key1))},
+        {MoneyType::Key1, 0, {{chests.FirstRewardsForChest1.front().GetQuality(), 1.0}}},
+        {MoneyType::Key1, firstRewards - 1, {{chests.FirstRewardsForChest1.back().GetQuality(), 1.0}}},
+        {MoneyType::Key1, firstRewards, sharesOf(*chests.GetChestData(MoneyType::Key1))},
         {MoneyType::Key2, 0, {{Quality::q3, 1.0}}},
         {MoneyType::Key2, 3, sharesOf(chests.chest2ForFirstGames)},
         {MoneyType::Key2, 5, sharesOf(*chests.GetChestData(MoneyType::Key2))},
     };
     constexpr int kDraws = 200'000;
     for (const auto& [key, opened, given] : cases) {
-        Player().Stats().Chest2Opened = opened;
+        (key == MoneyType::Key1 ? Player().Stats().Chest1Opened : Player().Stats().Chest2Opened) = opened;
         std::map<Quality, int> shown;
         for (int draw = 0; draw < kDraws; ++draw) ++shown[chests.GetRandomQualityForCasePreview(key)];
         for (const Quality quality : {Quality::q1, Quality::q2, Quality::q3, Quality::q4, Quality::q5}) {
             EXPECT_NEAR(static_cast<double>(shown[quality]) / kDraws, given.contains(quality) ? given.at(quality) : 0.0,
                         0.005)
-                << EnumName(key) << " after " << opened << " of the second kind, " << EnumName(quality);
+                << EnumName(key) << " after " << opened << " of its kind, " << EnumName(quality);
         }
     }
 }

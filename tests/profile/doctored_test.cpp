@@ -11,6 +11,7 @@
 #include "core/build_settings.h"
 #include "core/local_settings.h"
 #include "core/string_cipher.h"
+#include "data/game_settings.h"
 #include "engine/base/json_input.h"
 #include "engine/scene/node.h"
 #include "engine/system/device.h"
@@ -626,7 +627,8 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
              }},
         {.name = "experience and other counts at the least of their type",
          .balance = {{"e", std::numeric_limits<int>::min()},
-                     {"sb", {{"b", {"fireball"}}, {"k", {std::numeric_limits<int64_t>::min()}}, {"r", {-1}}}}},
+                     {"sb", {{"b", {"fireball"}}, {"k", {std::numeric_limits<int64_t>::min()}}, {"r", {-1}}}},
+                     {"s", {{"b", std::numeric_limits<int64_t>::min()}, {"s", std::numeric_limits<int>::min()}}}},
          .equipment = {{"d", {{1, 1, 0, std::numeric_limits<int>::min()}}}, {"w", 1}, {"n", 1}},
          .error = "out of range",
          .check =
@@ -639,6 +641,11 @@ TEST_F(DoctoredSave, EachReachesAMatchWithNoErrorButThoseThatNameTheDamage) {
                  Do("run 2");
                  EXPECT_EQ(player.Balance().Exp, 5);
                  Tap("UILevelUp/okButton");
+                 // A player's first royal chest is a rare one, and a purchase deepens the discounts for a while.
+                 for (int draw = 0; draw < 20; ++draw)
+                     EXPECT_EQ(Settings().Chests.GetRandomQualityForCase(MoneyType::Key2), Quality::q3);
+                 player.Stats().AddPurchasedProduct("zorvane.respawn");
+                 EXPECT_EQ(player.Stats().GetStoreLevel(), PlayerStats::GetMinStoreLevel());
              }},
         {.name = "a value of the wrong type in a newer copy on the backend",
          .balance = {{"na", true}, {"sm", 55}},

@@ -320,6 +320,7 @@ TEST_F(Claims, AClockSetBackAndForthAcrossLaunchesPaysEachDayAndFreeRewardOnceAn
          }},
         {"bought ten years behind", -kTenYears, {{-kTenYears, {1, 0, 2}}, {0, {1, chest, 2}}, {16, {1, chest, 2}}}},
         {"bought ten years ahead", kTenYears, {{0, {1, chest, 2}}, {16, {1, chest, 2}}}},
+        {"bought most of a year ahead", kMostOfAYear, {{0, {1, chest, 2}}, {16, {1, chest, 2}}}, false, true},
         // The run's time is long over by 2200, and what it dug waits to be claimed; back from there, it digs on.
         {"a jump to 2200 and back",
          0,

@@ -139,12 +139,10 @@ void UIOpenCase::Hide() {
     Core::UI->SetState(UIState::Bank);
 }
 
-// A player's first few chests of the first kind are always the same.
 void UIOpenCase::drawReward() {
     const ChestsData& chests = Core::GameSettings->Chests;
-    const auto openedBefore = static_cast<size_t>(Core::Player->Stats().Chest1Opened);
-    if (chestType == Key1 && openedBefore < chests.FirstRewardsForChest1.size()) {
-        reward = ContentOf(chests.FirstRewardsForChest1[openedBefore]);
+    if (const PlayerEquipmentItem* first = chests.GetFirstReward(chestType)) {
+        reward = ContentOf(*first);
     } else {
         reward = chests.GetRandomItemByQuality(chests.GetRandomQualityForCase(chestType));
     }
