@@ -6,7 +6,10 @@
 #include "engine/system/log.h"
 #include "engine/system/resources.h"
 #include "match/game_core.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
 #include "profile/player_data.h"
+#include "profile/profile_json.h"
 #include "services/applovin_manager.h"
 #include "services/consent/user_consent_manager.h"
 #include "services/in_app_store.h"
@@ -228,6 +231,29 @@ TEST_F(Purchases, AreGrantedOnceHoweverTheGameEndsOnTheirWayToTheDisk) {
             EXPECT_EQ(Gems(), gems + 80) << "launch " << launch;
             EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
         }
+    }
+}
+
+// A save set aside leaves the start on the defaults until the backend's copy is taken, and a sale of an earlier launch
+// granted before that would be lost with the defaults, and confirmed, so never delivered again.
+TEST_F(Purchases, OfAnEarlierLaunchAreGrantedToTheProfileThatTheStartSettlesOn) {
+    LaunchToLobby();
+    PlayerBalance copy = Core::Player->Balance();
+    copy.v = Core::Player->Version() + 50;
+    copy.HardMoney = 1000;
+    Platform::Services.backend->UpdateUserData(
+        {{PlayerData::BALANCE, ProfileJson::Write(copy)}}, [] {}, nullptr);
+    Do("run 0.5");
+    Quit();
+    data.Write("zodidi", "damaged");
+    data.Write("sales.json", R"({"sales": [{"id": "0a", "product": "zorvane.gems1"}]})");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        LaunchToLobby();
+        Do("dismiss 1\nrun 1");
+        log.TakeErrors();
+        EXPECT_EQ(Gems(), 1080) << "launch " << launch;
+        EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
     }
 }
 
