@@ -12,6 +12,8 @@ namespace Zorvane {
 
 using Platform::Services;
 
+static_assert(PlayerStats::kSalesKept >= Platform::kMostUnconfirmedSales);
+
 // These have a pop-up or a reward that shows what they brought.
 static bool AnnouncesItself(const AppStoreProduct& product) {
     return product.IsHeroOffer() || product.id == "winterpack" || product.id == "noads";

@@ -8,6 +8,7 @@
 #include "match/game_core.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/store.h"
 #include "profile/player_data.h"
 #include "profile/profile_json.h"
 #include "services/applovin_manager.h"
@@ -255,6 +256,32 @@ TEST_F(Purchases, OfAnEarlierLaunchAreGrantedToTheProfileThatTheStartSettlesOn) 
         EXPECT_EQ(Gems(), 1080) << "launch " << launch;
         EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
     }
+}
+
+// However many sales wait for the game, the profile remembers them all once granted, so that none whose confirmation
+// did not reach the store's disk is paid again.
+TEST_F(Purchases, AsManyAsTheStoreKeepsAreEachGrantedOnce) {
+    LaunchToLobby();
+    Quit();
+    json listed = json::array();
+    for (size_t sale = 0; sale < Platform::kMostUnconfirmedSales; ++sale)
+        listed.push_back({{"id", fmt::format("{:x}", sale)}, {"product", "zorvane.gems1"}});
+    data.Write("sales.json", json{{"sales", listed}}.dump());
+    const int64_t expected = [&] {
+        const FullDisk disk("sales.json");
+        LaunchToLobby();
+        Do("run 2");
+        const int64_t gems = Gems();
+        Quit();
+        log.TakeErrors();
+        return gems;
+    }();
+    EXPECT_EQ(UnconfirmedSales().size(), Platform::kMostUnconfirmedSales);
+
+    LaunchToLobby();
+    Do("run 2");
+    EXPECT_EQ(Gems(), expected);
+    EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
 }
 
 TEST_F(Purchases, ThatTheStoreCannotRecordAreRefusedBeforeAnythingIsCharged) {

@@ -40,7 +40,7 @@ std::vector<Sale> Parse(std::string_view text) {
     if (!book.is_object() || !book.contains("sales") || !book["sales"].is_array())
         throw JsonError("holds no list of sales");
     const json& listed = book["sales"];
-    if (listed.size() > SaleBook::kMostUnconfirmed) {
+    if (listed.size() > kMostUnconfirmedSales) {
         throw JsonError(fmt::format("lists {} sales, more than a store keeps", listed.size()));
     }
     std::vector<Sale> sales;
@@ -92,7 +92,7 @@ std::optional<Sale> SaleBook::Record(const std::string& productId) {
         Log::Warning("The store refuses to sell {}: it could not read its sales", productId);
         return std::nullopt;
     }
-    if (sales.size() >= kMostUnconfirmed) {
+    if (sales.size() >= kMostUnconfirmedSales) {
         Log::Warning("The store refuses to sell {}: {} sales wait for the game", productId, sales.size());
         return std::nullopt;
     }
