@@ -284,6 +284,24 @@ TEST_F(Purchases, AsManyAsTheStoreKeepsAreEachGrantedOnce) {
     EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
 }
 
+// A sale of something the game does not sell can never be granted, and kept waiting it would keep the store from
+// selling anything once there are as many as it keeps.
+TEST_F(Purchases, OfNoProductOfTheCatalogueAreDroppedAndTheStoreSellsOn) {
+    LaunchToLobby();
+    Quit();
+    json listed = json::array();
+    for (size_t sale = 0; sale < Platform::kMostUnconfirmedSales; ++sale)
+        listed.push_back({{"id", fmt::format("{:x}", sale)}, {"product", "zorvane.gems1000"}});
+    data.Write("sales.json", json{{"sales", listed}}.dump());
+    LaunchToLobby();
+    Do("run 1");
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("zorvane.gems1000")));
+    EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
+    const int64_t gems = Gems();
+    Buy("zorvane.gems1");
+    EXPECT_EQ(Gems(), gems + 80);
+}
+
 TEST_F(Purchases, ThatTheStoreCannotRecordAreRefusedBeforeAnythingIsCharged) {
     LaunchToLobby();
     int purchases = 0;
