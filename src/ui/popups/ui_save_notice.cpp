@@ -4,6 +4,7 @@
 #include "core/global_events.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/fields.h"
+#include "engine/system/files.h"
 #include "match/game_core.h"
 #include "profile/player_data.h"
 
@@ -16,8 +17,9 @@ enum class Reason { full, denied, other };
 
 Reason ReasonOf(std::error_code error) {
     if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return Reason::full;
+    // A folder that another game has taken is this one's to write no more, however long it keeps trying.
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-        error == std::errc::read_only_file_system)
+        error == std::errc::read_only_file_system || error == FileError::taken_over)
         return Reason::denied;
     return Reason::other;
 }
