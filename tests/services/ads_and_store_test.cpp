@@ -1,6 +1,11 @@
 #include "core/build_settings.h"
 #include "core/localization.h"
 #include "data/game_data.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/scene.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
@@ -18,6 +23,7 @@
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/popups/ui_ads_loading.h"
+#include "ui/popups/ui_save_notice.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {
@@ -392,6 +398,31 @@ TEST_F(DevelopmentRun, GrantsEveryRewardedAdWithoutShowingOneAndReportsNothing) 
 using SaveNotice = GameTest;
 
 // The notice comes once the retry has failed too, names the cause, leaves play to go on, and goes once a save lands.
+// No text of the screen lies under the notice, on any shape of display that the game supports.
+void ExpectClearOfTheScreen(std::string_view screen) {
+    const Node* notice = Scene::Find<UISaveNotice>()->node;
+    const Vec2 shown = Device.screenSize;
+    for (const Vec2& size : {Vec2(2400, 1080), Vec2(1280, 720), Vec2(1024, 768)}) {
+        Device.screenSize = size;
+        Layout::UpdateAll();
+        const Rect panel = notice->Find("panel")->Get<RectTransform>()->ScreenRect();
+        for (const Text* label : Canvases::VisibleLabels()) {
+            const auto inside = [&] {
+                for (const Node* above = label->node; above; above = above->Parent()) {
+                    if (above == notice) return true;
+                }
+                return false;
+            };
+            const Rect under = label->node->Get<RectTransform>()->ScreenRect();
+            const bool apart = under.min.x >= panel.max.x || under.max.x <= panel.min.x || under.min.y >= panel.max.y ||
+                               under.max.y <= panel.min.y;
+            EXPECT_TRUE(inside() || apart) << screen << " at " << size.x << "x" << size.y << ": " << label->GetText();
+        }
+    }
+    Device.screenSize = shown;
+    Layout::UpdateAll();
+}
+
 TEST_F(SaveNotice, TellsWhySavesKeepFailingForAsLongAsTheyDo) {
     const std::pair<std::errc, const char*> causes[] = {
         {std::errc::no_space_on_device, "full"},
@@ -424,10 +455,19 @@ TEST_F(SaveNotice, TellsWhySavesKeepFailingForAsLongAsTheyDo) {
     Core::Player->AddMoney(MoneyType::Soft, 1, "test", "test");
     Do("run 6");
     EXPECT_TRUE(IsShown("UISaveNotice"));
+    ExpectClearOfTheScreen("lobby");
     Tap("UILobby/btnPlay");
     Tap("UIGameWorlds/world1");
     Do("until uiState Game 10");
     EXPECT_FALSE(IsShown("UISaveNotice"));
+
+    // The rewards screen's panels reach up higher than the lobby's buttons.
+    Do("until screens UILifeForAds 240\nrun 0.6");
+    Tap("UILifeForAds/closeBtn");
+    Do("until uiState GameRewards 15\ndismiss 8");
+    EXPECT_TRUE(IsShown("UISaveNotice"));
+    ExpectClearOfTheScreen("rewards");
+    Look("save_notice_rewards");
     Quit();
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the profile")));
 }

@@ -7,6 +7,7 @@
 #include "engine/system/files.h"
 #include "match/game_core.h"
 #include "profile/player_data.h"
+#include "ui/ui_core.h"
 
 namespace Zorvane {
 namespace {
@@ -28,6 +29,7 @@ Reason ReasonOf(std::error_code error) {
 
 void UISaveNotice::Describe(Fields& fields) {
     UIBase::Describe(fields);
+    fields.Required("panel", panel);
     fields.Required("full", full);
     fields.Required("denied", denied);
     fields.Required("other", other);
@@ -44,9 +46,18 @@ void UISaveNotice::refresh() {
     SetActive(failing);
     if (!failing) return;
     const Reason reason = ReasonOf(player.LastSaveFailure());
+    place(Core::UI && Core::UI->state() == UIState::GameRewards);
     full->SetActive(reason == Reason::full);
     denied->SetActive(reason == Reason::denied);
     other->SetActive(reason == Reason::other);
+}
+
+// The rewards screen leaves free only the band above its panels, left of the coins, however wide the screen is.
+void UISaveNotice::place(bool overTheRewards) {
+    const Vec2 anchor = overTheRewards ? Vec2(0, 1) : Vec2(0.5f, 1);
+    panel->anchorMin = panel->anchorMax = panel->pivot = anchor;
+    panel->anchoredPosition = overTheRewards ? Vec2(24, -4) : Vec2(0, -98);
+    panel->sizeDelta = overTheRewards ? Vec2(600, 116) : Vec2(460, 150);
 }
 
 }  // namespace Zorvane
