@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/build_settings.h"
 #include "core/localization.h"
 #include "data/game_data.h"
@@ -339,6 +341,7 @@ TEST_F(Purchases, ADamagedRecordOfSalesIsSetAsideAndTheStoreSellsOn) {
         {"not JSON", [&] { data.Write("sales.json", R"({"sales": [{"id": "0a")"); }},
         {"a sale without a product", [&] { data.Write("sales.json", R"({"sales": [{"id": "0a"}]})"); }},
         {"a folder", [&] { std::filesystem::create_directory(data.path / "sales.json"); }},
+        {"a pipe, which nobody writes", [&] { ASSERT_EQ(mkfifo((data.path / "sales.json").c_str(), 0600), 0); }},
     };
     int number = 0;
     for (const auto& [damage, make] : damages) {

@@ -66,11 +66,13 @@ void SaleBook::Open() {
         readable = true;
         return;
     }
+    if (IsDamage(error)) {
+        readable = SetAside(path, error);
+        return;
+    }
     std::string damage;
     if (error == std::errc::file_too_large) {
         damage = fmt::format("holds more than {} bytes", kMostBytes);
-    } else if (error.category() == make_error_code(FileError::link).category()) {
-        damage = error.message();
     } else if (error) {
         return Log::Error("The store cannot read its sales, and sells nothing until it can: {}", error.message());
     } else {
