@@ -11,6 +11,7 @@
 #include "profile/player_data.h"
 #include "services/analytics.h"
 #include "services/auth_manager.h"
+#include "services/in_app_store.h"
 #include "services/time_manager.h"
 #include "ui/ui_core.h"
 
@@ -67,6 +68,9 @@ void Core::onAuthComplete(bool) {
 
 void Core::preLobbyThings() {
     Analytics->LoginEvent();
+    // Only now is the profile the one the game goes on with: a backend copy taken in place of the defaults of a save
+    // set aside would take with it what the store delivered before, and that sale would be confirmed all the same.
+    Store->Init();
     LogVersion();
     if (Player->Version() > kLastNewcomerVersion) FirstLaunch = false;
     Time->Initialized = true;

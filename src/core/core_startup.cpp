@@ -204,8 +204,6 @@ Routine Core::createServices() {
     co_await NextFrame();
     UI->InitUIs();
     co_await NextFrame();
-    Store->Init();
-    co_await NextFrame();
     Audio->Init();
     co_await NextFrame();
     LobbyAutoActions->Init();

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "engine/base/event.h"
 
 namespace Zorvane::Platform {
+
+// No store that the game sells through keeps more sales waiting for the game at once: one that holds as many refuses
+// new sales until the game confirms some.
+inline constexpr size_t kMostUnconfirmedSales = 100;
 
 // A purchase that the store has charged for.
 struct Sale {

@@ -18,10 +18,11 @@ struct PlayerStats {
     int64_t LastPurchaseTime = 0;
     int64_t InstallTime = 0;
     // The store's ids of the last sales granted, so that a store that delivers one again is not paid twice. A store
-    // delivers a sale again until the game confirms it, which the game does once the grant is on disk, so only the
-    // last few can come again.
+    // delivers a sale again until the game confirms it, which the game does once the grant is on disk, so only as many
+    // as the store keeps waiting can come again; with fewer kept, each one granted again would push out another that
+    // is still to come.
     std::vector<std::string> grantedSales;
-    static constexpr size_t kSalesKept = 64;
+    static constexpr size_t kSalesKept = 100;
 
     // By the catalogue's id.
     bool IsProductPurchased(std::string_view id) const;

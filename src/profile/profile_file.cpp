@@ -122,9 +122,13 @@ uint64_t ProfileFile::StartWriting(std::string text) {
         failureCode = std::make_error_code(std::errc::file_too_large);
         return 0;
     }
+    // Asked here rather than by the writer alone, so that the main thread is the one to tell.
+    if (!MayWrite(Path())) {
+        failureCode = FileError::taken_over;
+        failure = failureCode.message();
+        return 0;
+    }
     try {
-        // Asked here rather than by the writer alone, so that the main thread is the one to tell.
-        if (!MayWrite(Path())) throw std::runtime_error(make_error_code(FileError::taken_over).message());
         if (damaged && !SetAside(Path())) throw std::runtime_error("the damaged file cannot be moved away");
         damaged = false;
         saver = std::make_unique<ThreadSaver>(text, started + 1);

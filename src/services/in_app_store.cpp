@@ -12,6 +12,8 @@ namespace Zorvane {
 
 using Platform::Services;
 
+static_assert(PlayerStats::kSalesKept >= Platform::kMostUnconfirmedSales);
+
 // These have a pop-up or a reward that shows what they brought.
 static bool AnnouncesItself(const AppStoreProduct& product) {
     return product.IsHeroOffer() || product.id == "winterpack" || product.id == "noads";
@@ -36,7 +38,11 @@ void InAppStore::Buy(const std::string& platformId) { Services.store->Buy(platfo
 // game ended before that grants it at the next launch, and one ended after it finds the sale in the profile.
 void InAppStore::onPaid(const Platform::Sale& sale) {
     const AppStoreProduct* product = Core::GameData->GetAppStoreProductByPlatformId(sale.productId);
-    if (!product) return Log::Error("The catalogue has no product {}", sale.productId);
+    // Nothing can ever be granted for it, and kept waiting it would take a place that the store has for real sales.
+    if (!product) {
+        Log::Error("The catalogue has no product {}, so its sale is dropped", sale.productId);
+        return Services.store->Confirm(sale.id);
+    }
 
     PlayerData& player = *Core::Player;
     const bool granted = player.Stats().WasGranted(sale.id);

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include "core/build_settings.h"
+#include "core/localization.h"
 #include "core/string_cipher.h"
 #include "engine/system/device_settings.h"
 #include "engine/system/files.h"
 #include "profile/player_data.h"
+#include "services/in_app_store.h"
 #include "support/game_test.h"
 #include "support/held_to_permissions.h"
 
@@ -127,6 +129,29 @@ TEST_F(DataFolder, DeletedWhileTheGameRunsIsMadeAgainAndKeepsWhatIsEarnedFromThe
     EXPECT_THAT(ReadFile(data.path / "settings.json").value(), testing::HasSubstr("volume"));
     LaunchToLobby();
     EXPECT_EQ(Core::Player->Balance().SoftMoney, coins + 7);
+}
+
+// Another game that made the folder again first may have played there since: this one writes nothing more in it, sells
+// nothing that it could not keep, and tells the player that it may not save, rather than that it keeps trying.
+TEST_F(DataFolder, TakenOverByAnotherGameGetsNothingMoreFromThisOne) {
+    LaunchToLobby();
+    fs::remove_all(data.path);
+    data.Write("lock", "");
+
+    Core::Player->AddMoney(MoneyType::Soft, 7, "test", "test");
+    DeviceSettings::SetInt("volume", 3);
+    Tap("UILobby/btnLeaderboards");
+    Core::Store->Buy("zorvane.gems1");
+    Tap("Store/buy");
+    EXPECT_THAT(Do("texts")["texts"], testing::Contains(Translate("store_refused")));
+    Tap("Store/close");
+    Do("run 6");
+    EXPECT_THAT(Do("texts")["texts"], testing::Contains(Translate("save_failed_denied")));
+    Quit();
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("Another game has taken the data folder")));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data.path)) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::ElementsAre("lock"));
 }
 
 // Every file that the game keeps in its data folder, and those that SQLite keeps beside its own.

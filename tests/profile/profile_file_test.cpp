@@ -523,6 +523,8 @@ TEST_F(StoredProfile, NoProfileOutgrowsTheMeasureOfTheLargest) {
     for (const AppStoreProduct& product : Catalogue().AppStoreData.products) {
         balance.Stats.purchasedProducts.push_back(product.androidId);
     }
+    // The store's ids are as long as a sale book takes them.
+    balance.Stats.grantedSales.assign(PlayerStats::kSalesKept, std::string(64, 'f'));
     for (const DailyQuestData& quest : Catalogue().DailyQuestsData.QuestsDaily) {
         balance.QuestsProgress.entries.push_back({.id = quest.id, .distinctValues = std::vector<int64_t>(longestList)});
     }

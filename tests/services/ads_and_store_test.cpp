@@ -1,12 +1,23 @@
+#include <sys/stat.h>
+
 #include "core/build_settings.h"
 #include "core/localization.h"
 #include "data/game_data.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/scene.h"
 #include "engine/system/clock.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "engine/system/resources.h"
 #include "match/game_core.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "platform/store.h"
 #include "profile/player_data.h"
+#include "profile/profile_json.h"
 #include "services/applovin_manager.h"
 #include "services/consent/user_consent_manager.h"
 #include "services/in_app_store.h"
@@ -14,6 +25,7 @@
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/popups/ui_ads_loading.h"
+#include "ui/popups/ui_save_notice.h"
 #include "ui/ui_core.h"
 
 namespace Zorvane {
@@ -231,6 +243,73 @@ TEST_F(Purchases, AreGrantedOnceHoweverTheGameEndsOnTheirWayToTheDisk) {
     }
 }
 
+// A save set aside leaves the start on the defaults until the backend's copy is taken, and a sale of an earlier launch
+// granted before that would be lost with the defaults, and confirmed, so never delivered again.
+TEST_F(Purchases, OfAnEarlierLaunchAreGrantedToTheProfileThatTheStartSettlesOn) {
+    LaunchToLobby();
+    PlayerBalance copy = Core::Player->Balance();
+    copy.v = Core::Player->Version() + 50;
+    copy.HardMoney = 1000;
+    Platform::Services.backend->UpdateUserData(
+        {{PlayerData::BALANCE, ProfileJson::Write(copy)}}, [] {}, nullptr);
+    Do("run 0.5");
+    Quit();
+    data.Write("zodidi", "damaged");
+    data.Write("sales.json", R"({"sales": [{"id": "0a", "product": "zorvane.gems1"}]})");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        LaunchToLobby();
+        Do("dismiss 1\nrun 1");
+        log.TakeErrors();
+        EXPECT_EQ(Gems(), 1080) << "launch " << launch;
+        EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
+    }
+}
+
+// However many sales wait for the game, the profile remembers them all once granted, so that none whose confirmation
+// did not reach the store's disk is paid again.
+TEST_F(Purchases, AsManyAsTheStoreKeepsAreEachGrantedOnce) {
+    LaunchToLobby();
+    Quit();
+    json listed = json::array();
+    for (size_t sale = 0; sale < Platform::kMostUnconfirmedSales; ++sale)
+        listed.push_back({{"id", fmt::format("{:x}", sale)}, {"product", "zorvane.gems1"}});
+    data.Write("sales.json", json{{"sales", listed}}.dump());
+    const int64_t expected = [&] {
+        const FullDisk disk("sales.json");
+        LaunchToLobby();
+        Do("run 2");
+        const int64_t gems = Gems();
+        Quit();
+        log.TakeErrors();
+        return gems;
+    }();
+    EXPECT_EQ(UnconfirmedSales().size(), Platform::kMostUnconfirmedSales);
+
+    LaunchToLobby();
+    Do("run 2");
+    EXPECT_EQ(Gems(), expected);
+    EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
+}
+
+// A sale of something the game does not sell can never be granted, and kept waiting it would keep the store from
+// selling anything once there are as many as it keeps.
+TEST_F(Purchases, OfNoProductOfTheCatalogueAreDroppedAndTheStoreSellsOn) {
+    LaunchToLobby();
+    Quit();
+    json listed = json::array();
+    for (size_t sale = 0; sale < Platform::kMostUnconfirmedSales; ++sale)
+        listed.push_back({{"id", fmt::format("{:x}", sale)}, {"product", "zorvane.gems1000"}});
+    data.Write("sales.json", json{{"sales", listed}}.dump());
+    LaunchToLobby();
+    Do("run 1");
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("zorvane.gems1000")));
+    EXPECT_THAT(UnconfirmedSales(), testing::IsEmpty());
+    const int64_t gems = Gems();
+    Buy("zorvane.gems1");
+    EXPECT_EQ(Gems(), gems + 80);
+}
+
 TEST_F(Purchases, ThatTheStoreCannotRecordAreRefusedBeforeAnythingIsCharged) {
     LaunchToLobby();
     int purchases = 0;
@@ -262,6 +341,7 @@ TEST_F(Purchases, ADamagedRecordOfSalesIsSetAsideAndTheStoreSellsOn) {
         {"not JSON", [&] { data.Write("sales.json", R"({"sales": [{"id": "0a")"); }},
         {"a sale without a product", [&] { data.Write("sales.json", R"({"sales": [{"id": "0a"}]})"); }},
         {"a folder", [&] { std::filesystem::create_directory(data.path / "sales.json"); }},
+        {"a pipe, which nobody writes", [&] { ASSERT_EQ(mkfifo((data.path / "sales.json").c_str(), 0600), 0); }},
     };
     int number = 0;
     for (const auto& [damage, make] : damages) {
@@ -321,6 +401,31 @@ TEST_F(DevelopmentRun, GrantsEveryRewardedAdWithoutShowingOneAndReportsNothing) 
 using SaveNotice = GameTest;
 
 // The notice comes once the retry has failed too, names the cause, leaves play to go on, and goes once a save lands.
+// No text of the screen lies under the notice, on any shape of display that the game supports.
+void ExpectClearOfTheScreen(std::string_view screen) {
+    const Node* notice = Scene::Find<UISaveNotice>()->node;
+    const Vec2 shown = Device.screenSize;
+    for (const Vec2& size : {Vec2(2400, 1080), Vec2(1280, 720), Vec2(1024, 768)}) {
+        Device.screenSize = size;
+        Layout::UpdateAll();
+        const Rect panel = notice->Find("panel")->Get<RectTransform>()->ScreenRect();
+        for (const Text* label : Canvases::VisibleLabels()) {
+            const auto inside = [&] {
+                for (const Node* above = label->node; above; above = above->Parent()) {
+                    if (above == notice) return true;
+                }
+                return false;
+            };
+            const Rect under = label->node->Get<RectTransform>()->ScreenRect();
+            const bool apart = under.min.x >= panel.max.x || under.max.x <= panel.min.x || under.min.y >= panel.max.y ||
+                               under.max.y <= panel.min.y;
+            EXPECT_TRUE(inside() || apart) << screen << " at " << size.x << "x" << size.y << ": " << label->GetText();
+        }
+    }
+    Device.screenSize = shown;
+    Layout::UpdateAll();
+}
+
 TEST_F(SaveNotice, TellsWhySavesKeepFailingForAsLongAsTheyDo) {
     const std::pair<std::errc, const char*> causes[] = {
         {std::errc::no_space_on_device, "full"},
@@ -353,10 +458,19 @@ TEST_F(SaveNotice, TellsWhySavesKeepFailingForAsLongAsTheyDo) {
     Core::Player->AddMoney(MoneyType::Soft, 1, "test", "test");
     Do("run 6");
     EXPECT_TRUE(IsShown("UISaveNotice"));
+    ExpectClearOfTheScreen("lobby");
     Tap("UILobby/btnPlay");
     Tap("UIGameWorlds/world1");
     Do("until uiState Game 10");
     EXPECT_FALSE(IsShown("UISaveNotice"));
+
+    // The rewards screen's panels reach up higher than the lobby's buttons.
+    Do("until screens UILifeForAds 240\nrun 0.6");
+    Tap("UILifeForAds/closeBtn");
+    Do("until uiState GameRewards 15\ndismiss 8");
+    EXPECT_TRUE(IsShown("UISaveNotice"));
+    ExpectClearOfTheScreen("rewards");
+    Look("save_notice_rewards");
     Quit();
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the profile")));
 }

@@ -40,7 +40,7 @@ std::vector<Sale> Parse(std::string_view text) {
     if (!book.is_object() || !book.contains("sales") || !book["sales"].is_array())
         throw JsonError("holds no list of sales");
     const json& listed = book["sales"];
-    if (listed.size() > SaleBook::kMostUnconfirmed) {
+    if (listed.size() > kMostUnconfirmedSales) {
         throw JsonError(fmt::format("lists {} sales, more than a store keeps", listed.size()));
     }
     std::vector<Sale> sales;
@@ -66,11 +66,13 @@ void SaleBook::Open() {
         readable = true;
         return;
     }
+    if (IsDamage(error)) {
+        readable = SetAside(path, error);
+        return;
+    }
     std::string damage;
     if (error == std::errc::file_too_large) {
         damage = fmt::format("holds more than {} bytes", kMostBytes);
-    } else if (error.category() == make_error_code(FileError::link).category()) {
-        damage = error.message();
     } else if (error) {
         return Log::Error("The store cannot read its sales, and sells nothing until it can: {}", error.message());
     } else {
@@ -92,7 +94,7 @@ std::optional<Sale> SaleBook::Record(const std::string& productId) {
         Log::Warning("The store refuses to sell {}: it could not read its sales", productId);
         return std::nullopt;
     }
-    if (sales.size() >= kMostUnconfirmed) {
+    if (sales.size() >= kMostUnconfirmedSales) {
         Log::Warning("The store refuses to sell {}: {} sales wait for the game", productId, sales.size());
         return std::nullopt;
     }

@@ -13,9 +13,6 @@ namespace Zorvane::Platform {
 // sale whose grant never reached the game's disk is delivered again. Main thread only.
 class SaleBook {
 public:
-    // At most this many wait for the game at once; a store that holds more refuses new sales.
-    static constexpr size_t kMostUnconfirmed = 100;
-
     // Reads the file. One that is damaged, too large or no regular file is set aside with an error line; one that
     // cannot be read at all is left as it is, and no sale is made until a later launch can read it.
     void Open();

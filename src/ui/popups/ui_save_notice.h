@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/rect_transform.h"
 #include "ui/ui_base.h"
 
 namespace Zorvane {
@@ -16,7 +17,9 @@ public:
 
 private:
     void refresh();
+    void place(bool overTheRewards);
 
+    RectTransform* panel = nullptr;
     Node* full = nullptr;
     Node* denied = nullptr;
     Node* other = nullptr;
