@@ -132,30 +132,25 @@ void WearTheBest(Slot slot) {
 
 bool IsFullyUpgraded(const Item& item) { return item.GetLevel() >= Core::GameData->Equip.maxEquipLevel; }
 
-// What the forge works on: what is worn, and once that has had its last upgrade, the spare item of the highest
-// quality above it, which alone can go further. The forge takes only what is worn, so that item is put on for its
-// upgrade and taken off again while it is worth less, which comes to the same as upgrading it where it lies.
+// What the forge works on: of the items that can still go further, the one of the highest quality, which is worn in
+// the end, and of those the one worth most, though what is worn may be worth more for now. The forge takes only what
+// is worn, so that item is put on for its upgrade and taken off again while it is worth less, which comes to the same
+// as upgrading it where it lies.
 std::optional<Item> ForgeTarget(Slot slot) {
-    const std::optional<Item> worn = Equipment().GetItem(slot);
-    if (!worn || !IsFullyUpgraded(*worn)) return worn;
+    const auto promise = [&](const Item& item) { return std::pair{item.GetQuality(), WorthIn(slot, item)}; };
     std::optional<Item> target;
     for (const Item& item : Candidates(slot)) {
-        if (IsFullyUpgraded(item) || item.GetQuality() <= worn->GetQuality()) continue;
-        if (!target ||
-            std::pair{item.GetQuality(), WorthIn(slot, item)} > std::pair{target->GetQuality(), WorthIn(slot, *target)})
-            target = item;
+        if (!IsFullyUpgraded(item) && (!target || promise(item) > promise(*target))) target = item;
     }
+    const std::optional<Item> worn = Equipment().GetItem(slot);
+    if (target && worn && target->GetQuality() < worn->GetQuality()) return std::nullopt;
     return target;
 }
 
-// The items that the forge may take for the target, the poorest first: none that is worn, and none of a quality above
-// what is worn, which may have to become the next target.
+// The items that the forge may take for the target, the poorest first: any spare but the target.
 std::vector<Item> Sacrifices(Slot slot, const Item& target) {
-    const std::optional<Item> worn = Equipment().GetItem(slot);
     std::vector<Item> spare = Candidates(slot);
-    std::erase_if(spare, [&](const Item& item) {
-        return item.i == target.i || (worn && item.i == worn->i) || (worn && item.GetQuality() > worn->GetQuality());
-    });
+    std::erase_if(spare, [&](const Item& item) { return item.i == target.i || item.IsItemEquiped(slot); });
     std::ranges::stable_sort(spare, {}, [&](const Item& item) { return WorthIn(slot, item); });
     return spare;
 }
