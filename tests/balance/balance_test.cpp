@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "balance/thrifty_player.h"
+#include "data/equipment_settings.h"
 #include "data/game_data.h"
 #include "drive/autoplay.h"
 #include "engine/base/parse.h"
@@ -161,12 +162,47 @@ protected:
 // The second run's rewards come after the interstitial, which a first run never meets; each run checks its credit.
 TEST_F(BalanceTest, ANewcomerWinsTheFirstArenaAndIsRewardedForTheFirstRunAndTheNext) {
     NewProfile(1);
+    ThriftyPlayer player;
     PlayNextRun();
     EXPECT_GE(arenasWon, 1);
-    const Gains gains = VisitLobby();
+    const Gains gains = player.VisitLobby();
     EXPECT_GE(gains.chests, 1);
     EXPECT_GE(gains.upgrades, 1);
     PlayNextRun();
+}
+
+// A weapon of a higher quality that is worth less than the one worn waits in the bag, where it is upgraded, and goes on
+// once it is worth more. Only the levels and the item put on count: never an item put back on.
+TEST_F(BalanceTest, TheThriftyPlayerWearsTheBetterWeaponAndCountsNoSwapAsProgress) {
+    using enum PlayerEquipmentItemType;
+    NewProfile(1);
+    PlayerBalance& balance = Balance();
+    balance.SoftMoney = balance.HardMoney = balance.Key1 = balance.Key2 = balance.PortalCrystals = 0;
+    PlayerEquipment& equipment = Core::Player->Equipment();
+    const PlayerEquipmentItem upgraded = equipment.AddItem(
+        {w, 6, 0, EquipUpgradeData::getPointToUpgrade(Quality::q3, Core::GameData->Equip.maxEquipLevel)});
+    equipment.EquipItem(upgraded, PlayerEquipSlotType::none);
+    const PlayerEquipmentItem better = equipment.AddItem({w, 10});
+    ASSERT_EQ(better.GetQuality(), Quality::q4);
+    ASSERT_LT(better.GetStats().damage, upgraded.GetStats().damage);
+
+    ThriftyPlayer player;
+    for (int visit = 1; visit <= 3; ++visit) {
+        EXPECT_EQ(player.VisitLobby().upgrades, 0) << "visit " << visit;
+        EXPECT_EQ(equipment.InstanceIn(PlayerEquipSlotType::weapon), upgraded.i) << "visit " << visit;
+    }
+
+    for (int spare = 0; spare < 60; ++spare) equipment.AddItem({w, 3});
+    balance.SoftMoney = 10'000'000;
+    const int heroLevel = Core::Player->Skins().GetSkinLevel(Core::Player->CurrentSkin());
+    const int upgrades = player.VisitLobby().upgrades;
+    const std::optional<PlayerEquipmentItem> worn = equipment.GetItem(PlayerEquipSlotType::weapon);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->c, better.c);
+    EXPECT_GT(worn->GetStats().damage, upgraded.GetStats().damage);
+    EXPECT_EQ(upgrades,
+              worn->GetLevel() + Core::Player->Skins().GetSkinLevel(Core::Player->CurrentSkin()) - heroLevel + 1);
+    EXPECT_EQ(player.VisitLobby().upgrades, 0);
 }
 
 TEST_F(BalanceTest, TheLastWorldStopsAStarterButNotTopEquipment) {
@@ -176,25 +212,40 @@ TEST_F(BalanceTest, TheLastWorldStopsAStarterButNotTopEquipment) {
     EXPECT_THAT(PlayRun(kStages - 1, 1), testing::ElementsAre(AllOf(Ge(25), Le(120))));
 }
 
+// A value from the environment, or the fallback when it is not set.
+template <typename Value>
+Value SettingOr(const char* name, Value fallback) {
+    const char* set = std::getenv(name);
+    if (!set || !*set) return fallback;
+    try {
+        return Parsed<Value>(set);
+    } catch (const ContentError& error) {
+        fmt::print(stderr, "{}: {}\n", name, error.what());
+        std::exit(EXIT_FAILURE);
+    }
+}
+
 class Curve : public BalanceTest, public testing::WithParamInterface<Kit> {};
 INSTANTIATE_TEST_SUITE_P(Balance, Curve, testing::ValuesIn(kKits), testing::PrintToStringParamName());
 
+// Each row plays the seeds from 1000 times its stage on, ZORVANE_BALANCE_RUNS of them (10 unless set) from the one that
+// ZORVANE_BALANCE_FIRST_SEED (1 unless set) gives, so that other seeds can check the figures.
 TEST_P(Curve, DISABLED_Sweep) {
-    constexpr int kSeeds = 10;
+    const int seeds = SettingOr("ZORVANE_BALANCE_RUNS", 10), first = SettingOr("ZORVANE_BALANCE_FIRST_SEED", 1);
     const Kit& kit = GetParam();
     for (int stage = kit.firstStage; stage <= kit.lastStage; ++stage) {
         std::array<int, kArenas> wins{};
         std::vector<int> seconds;
-        for (int seed = 100 * stage + 1; seed <= 100 * stage + kSeeds; ++seed) {
+        for (int seed = 1000 * stage + first; seed < 1000 * stage + first + seeds; ++seed) {
             fmt::print("seed {}\n", seed);
             NewProfile(seed, kit);
             const std::vector<int> won = PlayRun(stage);
             for (size_t arena = 0; arena < won.size(); ++arena) ++wins[arena];
             seconds.insert(seconds.end(), won.begin(), won.end());
         }
-        EXPECT_TRUE(stage > 0 || 10 * wins.front() >= 8 * kSeeds);
+        EXPECT_TRUE(stage > 0 || 10 * wins.front() >= 8 * seeds);
         EXPECT_TRUE(kit.hero != kStartingSkinId || stage < kWorlds - 1 || wins.back() == 0);
-        EXPECT_TRUE(kit.itemLevel < kTop.itemLevel || wins.back() > kSeeds / 2);
+        EXPECT_TRUE(kit.itemLevel < kTop.itemLevel || 2 * wins.back() > seeds);
 
         if (seconds.empty()) seconds.push_back(0);
         std::ranges::sort(seconds);
@@ -205,16 +256,7 @@ TEST_P(Curve, DISABLED_Sweep) {
 }
 
 // The documented careers, or those listed in ZORVANE_BALANCE_SEEDS, as in 1000,2000,3000.
-std::vector<int> CareerSeeds() {
-    const char* listed = std::getenv("ZORVANE_BALANCE_SEEDS");
-    if (!listed || !*listed) return {1000, 2000, 3000};
-    try {
-        return Parsed<std::vector<int>>(listed);
-    } catch (const ContentError& error) {
-        fmt::print(stderr, "ZORVANE_BALANCE_SEEDS: {}\n", error.what());
-        std::exit(EXIT_FAILURE);
-    }
-}
+std::vector<int> CareerSeeds() { return SettingOr<std::vector<int>>("ZORVANE_BALANCE_SEEDS", {1000, 2000, 3000}); }
 
 class Career : public BalanceTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Balance, Career, testing::ValuesIn(CareerSeeds()),
@@ -227,15 +269,16 @@ TEST_P(Career, DISABLED_Sweep) {
     constexpr int kBarrenRunsInTheFirstHour = 3, kBarrenRunsLater = 5;
     fmt::print("seed {}\n", GetParam());
     NewProfile(GetParam());
+    ThriftyPlayer player;
     float played = 0;
     int hour = 0, barrenRuns = 0;
     for (int run = 1; Stage() < kStages; ++run) {
         ASSERT_LT(hour, 12) << "stuck in " << NameOf(Stage());
         const int stage = Stage();
         played += PlayNextRun() + kSecondsInLobby;
-        const Gains gains = VisitLobby();
+        const Gains gains = player.VisitLobby();
         fmt::print("| {} | {:.0f} | {} | {} | {} | {} | {} | {} |\n", run, played / 60, NameOf(stage), arenasWon,
-                   gains.chests, gains.heroes, gains.upgrades, DescribeKit());
+                   gains.chests, gains.heroes, gains.upgrades, ThriftyPlayer::DescribeKit());
         std::fflush(stdout);
 
         barrenRuns = gains.heroes + gains.upgrades > 0 ? 0 : barrenRuns + 1;
