@@ -177,6 +177,13 @@ protected:
         for (const json& sale : listed) products.push_back(sale["product"]);
         return products;
     }
+    // As many sales of one product as the store keeps waiting, left by an earlier launch.
+    void LeaveAsManySalesAsTheStoreKeeps(std::string_view product) {
+        json listed = json::array();
+        for (size_t sale = 0; sale < Platform::kMostUnconfirmedSales; ++sale)
+            listed.push_back({{"id", fmt::format("{:x}", sale)}, {"product", product}});
+        data.Write("sales.json", json{{"sales", listed}}.dump());
+    }
 };
 
 // The store delivers a sale again until the game confirms it, and the profile remembers the sales it has granted.
@@ -271,10 +278,7 @@ TEST_F(Purchases, OfAnEarlierLaunchAreGrantedToTheProfileThatTheStartSettlesOn) 
 TEST_F(Purchases, AsManyAsTheStoreKeepsAreEachGrantedOnce) {
     LaunchToLobby();
     Quit();
-    json listed = json::array();
-    for (size_t sale = 0; sale < Platform::kMostUnconfirmedSales; ++sale)
-        listed.push_back({{"id", fmt::format("{:x}", sale)}, {"product", "zorvane.gems1"}});
-    data.Write("sales.json", json{{"sales", listed}}.dump());
+    LeaveAsManySalesAsTheStoreKeeps("zorvane.gems1");
     const int64_t expected = [&] {
         const FullDisk disk("sales.json");
         LaunchToLobby();
@@ -297,10 +301,7 @@ TEST_F(Purchases, AsManyAsTheStoreKeepsAreEachGrantedOnce) {
 TEST_F(Purchases, OfNoProductOfTheCatalogueAreDroppedAndTheStoreSellsOn) {
     LaunchToLobby();
     Quit();
-    json listed = json::array();
-    for (size_t sale = 0; sale < Platform::kMostUnconfirmedSales; ++sale)
-        listed.push_back({{"id", fmt::format("{:x}", sale)}, {"product", "zorvane.gems1000"}});
-    data.Write("sales.json", json{{"sales", listed}}.dump());
+    LeaveAsManySalesAsTheStoreKeeps("zorvane.gems1000");
     LaunchToLobby();
     Do("run 1");
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("zorvane.gems1000")));
