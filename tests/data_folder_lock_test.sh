@@ -36,12 +36,12 @@ start_first() {
     first=$!
     exec 3>"$work/commands"
 }
-# Gives the first game a command, and waits for its answer.
+# Gives the first game a command, and waits for its answer: for as long as a machine busy with other tests may take.
 tell_first() {
     local answers
     answers=$(wc -l <"$work/first.out")
     echo "$1" >&3
-    for _ in $(seq 300); do
+    for _ in $(seq 1200); do
         if (($(wc -l <"$work/first.out") > answers)); then
             [[ $(tail -n 1 "$work/first.out") == *'"ok":true'* ]] || fail "The first game failed $1" "$work/first.out"
             return
